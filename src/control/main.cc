@@ -1,0 +1,36 @@
+// golf: handicaps and season statistics for the members of one club.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "control/menu.h"
+#include "control/startup.h"
+#include "database/club.h"
+#include "runtime/file_error.h"
+#include "runtime/posix_terminal.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    std::fprintf(stderr, "usage: %s (no arguments; the club files are in the current folder)\n",
+                 argv[0]);
+    return 2;
+  }
+  golf::install_stop_signals();
+  golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  int status = 1;
+  try {
+    golf::Club club(".", terminal);
+    try {
+      status = golf::run_program(club);
+    } catch (const golf::ClubInUse& in_use) {
+      club.screen.close_open_line();
+      club.screen.text(in_use.what()).end_line();
+    }
+  } catch (const golf::FileError& error) {
+    terminal.restore();
+    std::fprintf(stderr, "\nFILE ERROR: %s\n", error.what());
+    return 1;
+  }
+  terminal.restore();
+  return status;
+}

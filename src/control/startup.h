@@ -1,0 +1,25 @@
+// Start-up: open the five files, load the player file, or create a database.
+#pragma once
+
+#include <stdexcept>
+
+namespace golf {
+
+struct Club;
+
+// Another run holds the club files.
+struct ClubInUse : std::runtime_error {
+  ClubInUse() : std::runtime_error("THE CLUB FILES ARE IN USE") {}
+};
+
+// Locks the club files and opens all five; throws ClubInUse or FileError.
+void open_files(Club& club);
+
+// Fills the name table and the run-wide values and shows the summary, or
+// offers to create a database. Returns false when the user declined.
+bool load_database(Club& club);
+
+// Colour 10, open the files, load the database. False: the program ends.
+bool start_up(Club& club);
+
+}  // namespace golf

@@ -1,0 +1,35 @@
+#include "database/club.h"
+
+#include "database/history_file.h"
+#include "database/name_index.h"
+
+namespace golf {
+
+namespace {
+
+std::string in_folder(const std::string& folder, const char* name) {
+  return folder.empty() || folder == "." ? std::string(name) : folder + "/" + name;
+}
+
+}  // namespace
+
+Club::Club(const std::string& folder_path, Terminal& terminal)
+    : screen(terminal),
+      printer(in_folder(folder_path, "LPT1.TXT"), 132),
+      log(in_folder(folder_path, "GOLFPOST"), 0),
+      data(in_folder(folder_path, "GOLFDATA"), kPlayerRecordLength),
+      history(in_folder(folder_path, "GOLFHIST"), kHistoryRecordLength),
+      index(in_folder(folder_path, "GOLF.INX"), kIndexRecordLength),
+      course_file(in_folder(folder_path, "GOLFCLUB"), kClubRecordLength),
+      folder(folder_path) {}
+
+void Club::sync() {
+  data.sync();
+  history.sync();
+  index.sync();
+  course_file.sync();
+  log.sync();
+  printer.sync();
+}
+
+}  // namespace golf

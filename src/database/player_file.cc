@@ -1,0 +1,68 @@
+#include "database/player_file.h"
+
+namespace golf {
+
+namespace {
+
+template <size_t N>
+void get_values(const RecordFile& data, int offset, std::array<int16_t, N>& values) {
+  for (size_t i = 0; i < N; ++i) values[i] = data.get_int(offset + 2 * static_cast<int>(i));
+}
+
+template <size_t N>
+void set_values(RecordFile& data, int offset, const std::array<int16_t, N>& values) {
+  for (size_t i = 0; i < N; ++i) data.set_int(offset + 2 * static_cast<int>(i), values[i]);
+}
+
+}  // namespace
+
+void unpack_player(const RecordFile& data, PlayerWorkingSet& player) {
+  using namespace player_field;
+  get_values(data, kLast10, player.last10);
+  get_values(data, kOverParTotals, player.over_par_totals);
+  get_values(data, kRoundRobin, player.round_robin);
+  player.games = data.get_int(kGames);
+  player.best = data.get_int(kBest);
+  player.year_best = data.get_int(kYearBest);
+  player.average = data.get_int(kAverage);
+  player.handicap = data.get_int(kHandicap);
+  player.history_head = data.get_int(kHistoryHead);
+  player.wins = data.get_int(kWins);
+}
+
+void pack_player(const PlayerWorkingSet& player, RecordFile& data) {
+  using namespace player_field;
+  set_values(data, kLast10, player.last10);
+  set_values(data, kOverParTotals, player.over_par_totals);
+  set_values(data, kRoundRobin, player.round_robin);
+  data.set_int(kBest, player.best);
+  data.set_int(kYearBest, player.year_best);
+  data.set_int(kGames, player.games);
+  data.set_int(kAverage, player.average);
+  data.set_int(kHistoryHead, player.history_head);
+  data.set_int(kWins, player.wins);
+}
+
+std::string player_name(const RecordFile& data) {
+  return data.get_text(player_field::kName, kNameWidth);
+}
+
+void set_player_name(RecordFile& data, std::string_view name) {
+  data.set_text(player_field::kName, kNameWidth, name);
+}
+
+bool is_active(const RecordFile& data) {
+  return data.get_text(player_field::kActive, 1) == "Y";
+}
+
+void set_active(RecordFile& data, bool active) {
+  data.set_text(player_field::kActive, 1, active ? "Y" : "N");
+}
+
+void NameTable::set(int record_number, std::string name) {
+  if (static_cast<int>(slots_.size()) <= record_number)
+    slots_.resize(static_cast<size_t>(record_number) + 1);
+  slots_[static_cast<size_t>(record_number)] = std::move(name);
+}
+
+}  // namespace golf

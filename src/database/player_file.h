@@ -1,0 +1,91 @@
+// GOLFDATA: record 1 is the control record, records 2.. one player each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/record_file.h"
+
+namespace golf {
+
+constexpr int kPlayerRecordLength = 132;
+constexpr int kNameWidth = 18;
+constexpr int kMaxRecordNumber = 32767;  // record numbers live in 16-bit fields
+
+constexpr int16_t NO_SCORE = -99;  // an empty last-ten slot; as a handicap, none
+constexpr int16_t NO_BEST = 99;    // a best not yet set
+constexpr int16_t MAX_HANDICAP = 40;
+constexpr int16_t ENTER_ZERO = -999;  // typed in file maintenance to store 0
+
+// Byte offsets of the player record.
+namespace player_field {
+constexpr int kName = 0;
+constexpr int kAverage = 18;
+constexpr int kPrevAverage = 20;
+constexpr int kYearBest = 22;
+constexpr int kBest = 24;
+constexpr int kGames = 26;
+constexpr int kLast10 = 28;         // 10 values
+constexpr int kOverParTotals = 48;  // 18 values
+constexpr int kRoundRobin = 84;     // 18 values
+constexpr int kHandicap = 120;
+constexpr int kHistoryHead = 122;
+constexpr int kActive = 124;    // one character
+constexpr int kWins = 125;      // odd offset: the record has no alignment
+constexpr int kReserved = 127;  // 5 bytes, zero
+constexpr int kReservedWidth = 5;
+}  // namespace player_field
+
+// Byte offsets of the control record (record 1); every other byte is zero.
+namespace control_field {
+constexpr int kPostingDate = 0;  // 18 characters
+constexpr int kSortedCount = 120;
+}  // namespace control_field
+
+using Last10 = std::array<int16_t, 10>;
+using HoleValues = std::array<int16_t, 18>;
+
+// The numbers of the one player being worked on.
+struct PlayerWorkingSet {
+  Last10 last10{};
+  HoleValues over_par_totals{};
+  HoleValues round_robin{};
+  int16_t games = 0;
+  int16_t best = 0;
+  int16_t year_best = 0;
+  int16_t average = 0;
+  int16_t handicap = 0;
+  int16_t history_head = 0;
+  int16_t wins = 0;
+};
+
+// Copies the numbers of the player record in the buffer into the working set.
+void unpack_player(const RecordFile& data, PlayerWorkingSet& player);
+// Copies the working set back; name, handicap, active, prev_average and the
+// reserved bytes keep what the buffer holds.
+void pack_player(const PlayerWorkingSet& player, RecordFile& data);
+
+std::string player_name(const RecordFile& data);
+void set_player_name(RecordFile& data, std::string_view name);
+bool is_active(const RecordFile& data);
+void set_active(RecordFile& data, bool active);
+
+// Every player's 18-character name by record number. Slots 0 and 1 hold the
+// empty text, which never equals a stored name.
+class NameTable {
+ public:
+  NameTable() : slots_(2) {}
+  const std::string& operator[](int record_number) const {
+    return slots_[static_cast<size_t>(record_number)];
+  }
+  void set(int record_number, std::string name);
+  int slot_count() const { return static_cast<int>(slots_.size()); }
+
+ private:
+  std::vector<std::string> slots_;
+};
+
+}  // namespace golf

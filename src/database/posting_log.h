@@ -1,0 +1,31 @@
+// GOLFPOST: the journal of posting days, score lines, last-ten corrections
+// and year clears. Each function writes one group of lines.
+#pragma once
+
+#include <string_view>
+
+#include "database/player_file.h"
+#include "runtime/text_out.h"
+
+namespace golf {
+
+struct Club;
+
+// The score line of a home round, for the printer and the log alike.
+struct ScoreLine {
+  std::string_view name;  // 18 characters
+  HoleValues strokes_by_hole;
+  int16_t gross;
+  int16_t over_par;
+  int16_t handicap;
+};
+void write_score_line(TextOut& out, const ScoreLine& line);
+
+void log_posting_date(Club& club);
+void log_maintenance_heading(Club& club);
+// The OLD line is left open while the new values are asked for.
+void log_last10_old(Club& club, std::string_view name, const Last10& old_values);
+void log_last10_new(Club& club, const Last10& new_values);
+void log_year_clear(Club& club);
+
+}  // namespace golf

@@ -1,0 +1,140 @@
+#include "maintenance/file_maintenance.h"
+
+#include <string>
+
+#include "database/club.h"
+#include "database/name_index.h"
+#include "database/posting_log.h"
+#include "runtime/format.h"
+
+namespace golf {
+
+namespace {
+
+// A value prompt: the label and the current value, then "? ". 0 keeps the
+// value, ENTER_ZERO stores 0, anything else is stored as typed.
+void change_value(Screen& screen, const std::string& label, int16_t& value) {
+  int16_t entry = screen.ask_number(label + plain_form(value));
+  if (entry == ENTER_ZERO)
+    value = 0;
+  else if (entry != 0)
+    value = entry;
+}
+
+void show_player_screen(Club& club) {
+  Screen& screen = club.screen;
+  screen.blank_line();
+  screen.text("PLAYER IS ").text(player_name(club.data)).text("ACTIVE = ");
+  screen.text(club.data.get_text(player_field::kActive, 1)).end_line();
+  screen.blank_line();
+  screen.text("TO CHANGE DATA A VALUE MUST BE ENTERED, INDEX -999 TO ENTER 0").end_line();
+  screen.blank_line();
+  screen.text("1 CHANGE LAST 10,  2 CHANGE TOTALS,  3 CHANGE STATUS,  4 END").end_line();
+  screen.blank_line();
+}
+
+void change_last10(Club& club) {
+  Last10& last10 = club.player.last10;
+  log_last10_old(club, player_name(club.data), last10);
+  for (int slot = 1; slot <= 10; ++slot) {
+    std::string label = "SCORE" + plain_form(slot) + "=";
+    change_value(club.screen, label, last10[slot - 1]);
+  }
+  log_last10_new(club, last10);
+  for (int16_t value : last10) club.screen.number(value);
+  club.screen.end_line();
+}
+
+void change_totals(Club& club) {
+  Screen& screen = club.screen;
+  PlayerWorkingSet& player = club.player;
+  change_value(screen, "YR/BEST = ", player.year_best);
+  change_value(screen, "BEST = ", player.best);
+  change_value(screen, "GAMES = ", player.games);
+  change_value(screen, "WINS = ", player.wins);
+  for (int hole = 1; hole <= 18; ++hole) {
+    std::string label = "TOTAL STROKES OVER PAR FOR HOLE " + plain_form(hole) + " = ";
+    change_value(screen, label, player.over_par_totals[hole - 1]);
+  }
+  for (int hole = 1; hole <= 18; ++hole) {
+    std::string label = "ROUND ROBBIN SCORE FOR HOLE " + plain_form(hole) + " = ";
+    change_value(screen, label, player.round_robin[hole - 1]);
+  }
+}
+
+void change_status(Club& club) {
+  set_active(club.data, !is_active(club.data));
+}
+
+int ask_option(Screen& screen) {
+  for (;;) {
+    // Once the keyboard has ended, the player is written as option 4 would.
+    if (screen.input_ended()) return 4;
+    int option = screen.ask_number("SELECT ");
+    if (option >= 1 && option <= 4) return option;
+  }
+}
+
+// The player screen and its options, until option 4 writes the record.
+void edit_player(Club& club, int record) {
+  for (;;) {
+    show_player_screen(club);
+    switch (ask_option(club.screen)) {
+      case 1:
+        change_last10(club);
+        break;
+      case 2:
+        change_totals(club);
+        break;
+      case 3:
+        change_status(club);
+        break;
+      case 4:
+        pack_player(club.player, club.data);
+        club.data.write(record);
+        club.sync();
+        return;
+    }
+  }
+}
+
+// While a player is on the screen, the end of input completes the change in
+// progress with empty answers (which keep every value) and writes the record,
+// so the log never describes a change that was not stored.
+void edit_player_to_the_end(Club& club, int record) {
+  Screen& screen = club.screen;
+  screen.answer_empty_after_end(true);
+  try {
+    edit_player(club, record);
+  } catch (...) {
+    screen.answer_empty_after_end(false);
+    throw;
+  }
+  screen.answer_empty_after_end(false);
+  if (screen.input_ended()) throw EndOfInput{};
+}
+
+}  // namespace
+
+void file_maintenance(Club& club) {
+  Screen& screen = club.screen;
+  screen.clear();
+  for (;;) {
+    screen.text("FILE MAINTENANCE").end_line();
+    std::string answer = screen.ask("ENTER NAME OR END ");
+    if (answer == "END") return;
+    log_maintenance_heading(club);
+    std::optional<int> record = find_player(club, answer);
+    if (!record) {
+      screen.text(answer).text("  NOT ON FILE").end_line();
+      continue;
+    }
+    club.data.read(*record);
+    unpack_player(club.data, club.player);
+    screen.clear();
+    edit_player_to_the_end(club, *record);
+    screen.clear();
+  }
+}
+
+}  // namespace golf

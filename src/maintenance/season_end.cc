@@ -1,0 +1,60 @@
+#include "maintenance/season_end.h"
+
+#include "database/club.h"
+#include "database/posting_log.h"
+
+namespace golf {
+
+namespace {
+
+void clear_player_year(Club& club) {
+  PlayerWorkingSet& player = club.player;
+  player.over_par_totals.fill(0);
+  club.data.set_int(player_field::kPrevAverage, player.average);
+  player.average = 0;
+  player.year_best = NO_BEST;
+  player.games = 0;
+  player.history_head = 0;
+  player.wins = 0;
+  pack_player(player, club.data);
+}
+
+// The history file goes only after every record no longer points into it.
+void delete_history(Club& club) {
+  club.sync();
+  club.history.remove();
+}
+
+}  // namespace
+
+bool clear_year_totals(Club& club) {
+  if (club.screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
+  log_year_clear(club);
+  club.log.sync();
+  for (int r = 2; r <= club.record_count; ++r) {
+    club.data.read(r);
+    unpack_player(club.data, club.player);
+    if (club.player.games != 0)
+      clear_player_year(club);
+    else if (club.player.history_head != 0)
+      club.data.set_int(player_field::kHistoryHead, 0);  // its chain goes with the file
+    else
+      continue;
+    club.data.write(r);
+  }
+  delete_history(club);
+  return true;
+}
+
+bool purge_history(Club& club) {
+  if (club.screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
+  for (int r = 2; r <= club.record_count; ++r) {
+    club.data.read(r);
+    club.data.set_int(player_field::kHistoryHead, 0);
+    club.data.write(r);
+  }
+  delete_history(club);
+  return true;
+}
+
+}  // namespace golf

@@ -1,0 +1,18 @@
+// Selection 3: the handicap report, the season averages and the round robin
+// report, printed in one run that stores handicaps and season averages.
+#pragma once
+
+#include "reports/report_page.h"
+
+namespace golf {
+
+struct Club;
+
+void print_report(Club& club);
+
+// The first section: every active player with a freshly computed handicap,
+// which is stored.
+void print_handicap_report(Club& club, ReportPage& page);
+void print_handicap_page_header(Club& club, ReportPage& page);
+
+}  // namespace golf

@@ -1,0 +1,162 @@
+#include "runtime/posix_terminal.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace golf {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop_signal = 0;
+sigset_t g_waiting_mask;  // the mask in force while waiting for a key
+
+void on_stop_signal(int signal_number) {
+  g_stop_signal = signal_number;
+}
+
+constexpr int kStopSignals[] = {SIGINT, SIGHUP, SIGTERM};
+
+// SGR codes of the PC text palette.
+constexpr int kPaletteSgr[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+
+}  // namespace
+
+void install_stop_signals() {
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int s : kStopSignals) {
+    sigaction(s, &action, nullptr);
+    sigaddset(&blocked, s);
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+  // The stop signals are only let in while the program waits for a key.
+  sigprocmask(SIG_BLOCK, &blocked, &g_waiting_mask);
+  for (int s : kStopSignals) sigdelset(&g_waiting_mask, s);
+}
+
+bool stop_requested() {
+  return g_stop_signal != 0;
+}
+
+PosixTerminal::PosixTerminal(int in_fd, int out_fd)
+    : in_fd_(in_fd), out_fd_(out_fd), screen_is_terminal_(isatty(out_fd) == 1) {
+  if (screen_is_terminal_ && isatty(in_fd) == 1 && tcgetattr(in_fd, &saved_) == 0) {
+    termios raw = saved_;
+    raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    raw_ = tcsetattr(in_fd, TCSAFLUSH, &raw) == 0;
+  }
+}
+
+void PosixTerminal::restore() {
+  if (coloured_) write("\x1b[0m");
+  coloured_ = false;
+  flush();
+  if (raw_) tcsetattr(in_fd_, TCSAFLUSH, &saved_);
+  raw_ = false;
+}
+
+void PosixTerminal::write(std::string_view bytes) {
+  out_buffer_.append(bytes);
+  if (out_buffer_.size() > 8192) flush();
+}
+
+void PosixTerminal::flush() {
+  size_t done = 0;
+  while (done < out_buffer_.size()) {
+    ssize_t n = ::write(out_fd_, out_buffer_.data() + done, out_buffer_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // a screen that is gone cannot be told about it
+    done += static_cast<size_t>(n);
+  }
+  out_buffer_.clear();
+}
+
+void PosixTerminal::clear() {
+  write(screen_is_terminal_ ? "\x1b[H\x1b[2J" : "\f");
+}
+
+void PosixTerminal::colour(int n) {
+  if (!screen_is_terminal_ || n < 0 || n > 15) return;
+  write("\x1b[" + std::to_string(kPaletteSgr[n]) + "m");
+  coloured_ = true;
+}
+
+int PosixTerminal::read_byte() {
+  while (!in_ended_) {
+    if (stop_requested()) return -1;
+    if (in_pos_ < in_buffer_.size()) return static_cast<unsigned char>(in_buffer_[in_pos_++]);
+    pollfd waiting{in_fd_, POLLIN, 0};
+    if (ppoll(&waiting, 1, nullptr, &g_waiting_mask) < 0) {
+      if (errno == EINTR) continue;
+      in_ended_ = true;
+      break;
+    }
+    char chunk[4096];
+    ssize_t n = ::read(in_fd_, chunk, sizeof chunk);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      in_ended_ = true;
+      break;
+    }
+    in_buffer_.assign(chunk, static_cast<size_t>(n));
+    in_pos_ = 0;
+  }
+  return -1;
+}
+
+std::optional<std::string> PosixTerminal::read_line() {
+  flush();
+  return raw_ ? read_raw_line() : read_plain_line();
+}
+
+std::optional<std::string> PosixTerminal::read_plain_line() {
+  std::string line;
+  for (;;) {
+    int c = read_byte();
+    if (c < 0) {
+      if (line.empty() || stop_requested()) return std::nullopt;
+      return line;  // a last line without its end still counts
+    }
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::optional<std::string> PosixTerminal::read_raw_line() {
+  std::string line;
+  auto erase_last = [&] {
+    // One character on the screen may be several bytes of UTF-8.
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+      line.pop_back();
+    if (!line.empty()) line.pop_back();
+    write("\b \b");
+  };
+  for (;;) {
+    int c = read_byte();
+    if (c < 0) return std::nullopt;
+    if (c == '\r' || c == '\n') return line;
+    if (c == 4 && line.empty()) return std::nullopt;  // Ctrl-D
+    if (c == 127 || c == 8) {
+      if (!line.empty()) erase_last();
+    } else if (c == 21) {  // Ctrl-U
+      while (!line.empty()) erase_last();
+    } else if (c >= 32) {
+      line += static_cast<char>(c);
+      write(std::string(1, static_cast<char>(c)));
+    }
+    flush();
+  }
+}
+
+}  // namespace golf

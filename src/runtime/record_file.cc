@@ -1,0 +1,108 @@
+#include "runtime/record_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/file_error.h"
+
+namespace golf {
+
+RecordFile::RecordFile(std::string path, int record_length)
+    : path_(std::move(path)), buffer_(static_cast<size_t>(record_length), 0) {}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordFile::open() {
+  if (fd_ >= 0) return;
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw FileError(path_, errno);
+  struct stat info {};
+  if (fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode)) {
+    close();
+    throw FileError(path_, "not a regular file");
+  }
+}
+
+void RecordFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void RecordFile::remove() {
+  close();
+  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) throw FileError(path_, errno);
+}
+
+void RecordFile::read(int record_number) {
+  std::fill(buffer_.begin(), buffer_.end(), 0);
+  off_t offset = static_cast<off_t>(record_number - 1) * record_length();
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    ssize_t n = ::pread(fd_, buffer_.data() + done, buffer_.size() - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(path_, errno);
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void RecordFile::write(int record_number) {
+  off_t offset = static_cast<off_t>(record_number - 1) * record_length();
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    ssize_t n = ::pwrite(fd_, buffer_.data() + done, buffer_.size() - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(path_, errno);
+    if (n == 0) throw FileError(path_, ENOSPC);
+    done += static_cast<size_t>(n);
+  }
+}
+
+int64_t RecordFile::length() const {
+  struct stat info {};
+  if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
+  return info.st_size;
+}
+
+void RecordFile::sync() {
+  if (fd_ >= 0 && fdatasync(fd_) != 0 && errno != EINVAL) throw FileError(path_, errno);
+}
+
+int16_t RecordFile::get_int(int offset) const {
+  auto low = buffer_[static_cast<size_t>(offset)];
+  auto high = buffer_[static_cast<size_t>(offset) + 1];
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+void RecordFile::set_int(int offset, int16_t value) {
+  auto bits = static_cast<uint16_t>(value);
+  buffer_[static_cast<size_t>(offset)] = static_cast<uint8_t>(bits & 0xFF);
+  buffer_[static_cast<size_t>(offset) + 1] = static_cast<uint8_t>(bits >> 8);
+}
+
+std::string RecordFile::get_text(int offset, int width) const {
+  // Zero bytes (a text field never written) read as blanks.
+  std::string text(width, ' ');
+  for (int i = 0; i < width; ++i)
+    if (char c = static_cast<char>(buffer_[static_cast<size_t>(offset + i)])) text[i] = c;
+  return text;
+}
+
+void RecordFile::set_text(int offset, int width, std::string_view value) {
+  for (int i = 0; i < width; ++i)
+    buffer_[static_cast<size_t>(offset + i)] =
+        static_cast<uint8_t>(i < static_cast<int>(value.size()) ? value[i] : ' ');
+}
+
+void RecordFile::zero(int offset, int width) {
+  std::fill_n(buffer_.begin() + offset, width, 0);
+}
+
+}  // namespace golf

@@ -1,0 +1,50 @@
+// A file of fixed-length records numbered from 1, with one record buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace golf {
+
+class RecordFile {
+ public:
+  RecordFile(std::string path, int record_length);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens the file for reading and writing, creating it empty when missing.
+  void open();
+  void close();
+  // Closes and deletes the file.
+  void remove();
+  bool is_open() const { return fd_ >= 0; }
+
+  // Reading a record beyond the end of the file yields zero bytes.
+  void read(int record_number);
+  void write(int record_number);
+  int64_t length() const;
+  // Hands everything written so far to the disk.
+  void sync();
+
+  int record_length() const { return static_cast<int>(buffer_.size()); }
+  const std::string& path() const { return path_; }
+
+  // Fields of the buffer.
+  int16_t get_int(int offset) const;
+  void set_int(int offset, int16_t value);
+  std::string get_text(int offset, int width) const;
+  // Stored left-aligned, cut to the width and padded with blanks.
+  void set_text(int offset, int width, std::string_view value);
+  void zero(int offset, int width);
+  void clear_buffer() { zero(0, record_length()); }
+
+ private:
+  std::string path_;
+  std::vector<uint8_t> buffer_;
+  int fd_ = -1;
+};
+
+}  // namespace golf

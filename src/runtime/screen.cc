@@ -1,0 +1,67 @@
+#include "runtime/screen.h"
+
+#include "runtime/format.h"
+
+namespace golf {
+
+namespace {
+
+// Control characters never reach a file, the screen or the printer.
+std::string without_control_characters(const std::string& line) {
+  std::string kept;
+  for (char c : line) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) kept += c;
+  }
+  return kept;
+}
+
+}  // namespace
+
+void Screen::clear() {
+  terminal_.clear();
+  end_line();
+}
+
+std::string Screen::read_entry(bool inline_prompt) {
+  std::optional<std::string> line;
+  if (!input_ended_) line = terminal_.read_line();
+  if (!line) {
+    input_ended_ = true;
+    if (!answer_empty_after_end_) throw EndOfInput{};
+    line = "";
+  }
+  std::string entry = without_control_characters(*line);
+  if (!inline_prompt)
+    end_line();
+  else if (terminal_.echoes())
+    advance(static_cast<int>(entry.size()));
+  return entry;
+}
+
+std::string Screen::ask(std::string_view prompt) {
+  text(prompt).text("? ");
+  return std::string(trim_blanks(read_entry(false)));
+}
+
+int16_t Screen::ask_number_with(std::string_view prompt, bool inline_prompt,
+                                const std::function<bool(int16_t)>& accept) {
+  for (;;) {
+    text(prompt);
+    if (!inline_prompt) text("? ");
+    auto value = parse_whole_number(read_entry(inline_prompt));
+    if (value && (!accept || accept(*value))) return *value;
+    close_open_line();
+    text("ENTER A WHOLE NUMBER").end_line();
+  }
+}
+
+int16_t Screen::ask_number(std::string_view prompt, const std::function<bool(int16_t)>& accept) {
+  return ask_number_with(prompt, false, accept);
+}
+
+int16_t Screen::ask_number_inline(std::string_view prompt) {
+  return ask_number_with(prompt, true, {});
+}
+
+}  // namespace golf

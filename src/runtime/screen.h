@@ -1,0 +1,52 @@
+// The screen with its prompts: question prompts end the screen line after the
+// answer, inline prompts leave it open so that several build one row.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "runtime/terminal.h"
+#include "runtime/text_out.h"
+
+namespace golf {
+
+// Thrown when the keyboard has nothing more to give: the program then ends as
+// END PROGRAM does.
+struct EndOfInput {};
+
+class Screen : public TextOut {
+ public:
+  explicit Screen(Terminal& terminal) : terminal_(terminal) {}
+
+  void clear();  // clear screen, then end of line
+  void colour(int n) { terminal_.colour(n); }
+
+  // Question prompt, text answer without surrounding blanks.
+  std::string ask(std::string_view prompt);
+  // Question prompt, whole-number answer; `accept` may refuse a number as if
+  // it were not one.
+  int16_t ask_number(std::string_view prompt, const std::function<bool(int16_t)>& accept = {});
+  // Inline prompt, whole-number answer; the cursor stays after the entry.
+  int16_t ask_number_inline(std::string_view prompt);
+
+  // After the end of input, answer every further prompt with an empty entry
+  // instead of throwing EndOfInput (used to complete a change in progress).
+  void answer_empty_after_end(bool on) { answer_empty_after_end_ = on; }
+  bool input_ended() const { return input_ended_; }
+
+ protected:
+  void emit(std::string_view bytes) override { terminal_.write(bytes); }
+
+ private:
+  std::string read_entry(bool inline_prompt);
+  int16_t ask_number_with(std::string_view prompt, bool inline_prompt,
+                          const std::function<bool(int16_t)>& accept);
+
+  Terminal& terminal_;
+  bool answer_empty_after_end_ = false;
+  bool input_ended_ = false;
+};
+
+}  // namespace golf

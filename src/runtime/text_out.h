@@ -1,0 +1,43 @@
+// A line-oriented text output with a column counter: the common ground of the
+// screen, the printer and the posting log.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace golf {
+
+class TextOut {
+ public:
+  explicit TextOut(int width = 0) : width_(width) {}
+  virtual ~TextOut() = default;
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  TextOut& text(std::string_view s);
+  TextOut& number(int64_t value);  // plain form
+  TextOut& picture(std::string_view picture, int64_t numerator, int64_t denominator = 1);
+  TextOut& zone();         // advance to the next 14-column zone
+  TextOut& column(int n);  // continue at column n (1-based)
+  TextOut& end_line();
+  TextOut& blank_line() { return end_line(); }
+  // Ends the current line only when something stands on it.
+  void close_open_line() {
+    if (column_ != 1) end_line();
+  }
+  int current_column() const { return column_; }
+
+ protected:
+  // Receives the bytes; a line ends with "\n".
+  virtual void emit(std::string_view bytes) = 0;
+  // Lets a caller account for text that reached the device some other way.
+  void advance(int columns) { column_ += columns; }
+  void reset_column() { column_ = 1; }
+
+ private:
+  int width_;  // 0: lines of any length
+  int column_ = 1;
+};
+
+}  // namespace golf

@@ -1,0 +1,26 @@
+// The handicap from a player's last ten scores.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+#include "database/player_file.h"
+
+namespace golf {
+
+// 0.94 and 0.96 as the single-precision values the handicaps were always
+// computed with: they decide results that fall on a whole number or a half.
+inline constexpr float THREE_SCORE_FACTOR = std::bit_cast<float>(0x3F70A3D5u);
+inline constexpr float AVERAGE_FACTOR = std::bit_cast<float>(0x3F75C28Eu);
+
+// NO_SCORE with fewer than three scores; otherwise the three-score rule
+// (rounded to nearest) or the average of the best scores (whole part).
+// Not capped.
+int16_t compute_handicap(const Last10& last10);
+
+// The score seeded three times into a new player's last ten for handicap H,
+// or nothing when it does not fit a 16-bit field.
+std::optional<int16_t> seed_score(int16_t handicap);
+
+}  // namespace golf
