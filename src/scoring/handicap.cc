@@ -28,9 +28,7 @@ int16_t compute_handicap(const Last10& last10) {
   if (valid_count < 3) return NO_SCORE;
 
   if (valid_count == 3) {
-    int sum = scores[0] + scores[1] + scores[2];
-    double handicap = sum * static_cast<double>(THREE_SCORE_FACTOR) / 3.0;
-    return static_cast<int16_t>(std::nearbyint(handicap));  // halves to even
+    return three_score_rule(scores[0] + scores[1] + scores[2]);
   }
   int first = first_counted(valid_count);
   int sum = 0;
@@ -38,6 +36,11 @@ int16_t compute_handicap(const Last10& last10) {
   double average = static_cast<double>(sum) / (valid_count - first + 1);
   auto product = static_cast<float>(average * static_cast<double>(AVERAGE_FACTOR));
   return static_cast<int16_t>(std::trunc(product));
+}
+
+int16_t three_score_rule(int sum) {
+  double handicap = sum * static_cast<double>(THREE_SCORE_FACTOR) / 3.0;
+  return static_cast<int16_t>(std::nearbyint(handicap));  // halves to even
 }
 
 std::optional<int16_t> seed_score(int16_t handicap) {

@@ -19,6 +19,9 @@ inline constexpr float AVERAGE_FACTOR = std::bit_cast<float>(0x3F75C28Eu);
 // Not capped.
 int16_t compute_handicap(const Last10& last10);
 
+// The three-score rule over the sum of three scores, rounded to nearest.
+int16_t three_score_rule(int sum);
+
 // The score seeded three times into a new player's last ten for handicap H,
 // or nothing when it does not fit a 16-bit field.
 std::optional<int16_t> seed_score(int16_t handicap);

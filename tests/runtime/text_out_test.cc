@@ -1,0 +1,73 @@
+#include "runtime/text_out.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/text_file.h"
+#include "support/temp_folder.h"
+
+namespace golf {
+namespace {
+
+class Captured : public TextOut {
+ public:
+  explicit Captured(int width = 0) : TextOut(width) {}
+  std::string bytes;
+
+ protected:
+  void emit(std::string_view s) override { bytes.append(s); }
+};
+
+TEST(TextOut, ZonesBeginEvery14Columns) {
+  Captured out;
+  out.zone().text("A");  // at column 1: the next zone is 15
+  out.end_line();
+  out.text(std::string(18, 'D')).zone().text("B").end_line();
+  out.text(std::string(14, 'x')).zone().text("C").end_line();  // at column 15 exactly: 29
+  EXPECT_EQ(out.bytes, std::string(14, ' ') + "A\n" + std::string(18, 'D') +
+                           std::string(10, ' ') + "B\n" + std::string(14, 'x') +
+                           std::string(14, ' ') + "C\n");
+}
+
+TEST(TextOut, ColumnMovesOnOrToTheNextLine) {
+  Captured out;
+  out.column(20).text("NEW ").end_line();
+  out.text("ABC").column(3).text("X").end_line();  // past column 3: next line
+  out.text("AB").column(3).text("Y").end_line();   // at column 3: stays
+  EXPECT_EQ(out.bytes, std::string(19, ' ') + "NEW \nABC\n  X\nABY\n");
+}
+
+TEST(TextOut, NumbersInPlainAndPictureForm) {
+  Captured out;
+  out.number(7).number(-3).picture("####", 18).end_line();
+  EXPECT_EQ(out.bytes, " 7 -3   18\n");
+}
+
+TEST(Printer, LinesReachingColumn133ContinueOnTheNextLine) {
+  testing::TempFolder folder;
+  {
+    TextFile printer(folder.file("LPT1.TXT"), 132);
+    printer.text(std::string(132, 'a')).text("b").end_line();
+    printer.text(std::string(132, 'c')).end_line();
+  }
+  EXPECT_EQ(folder.read("LPT1.TXT"),
+            std::string(132, 'a') + "\nb\n" + std::string(132, 'c') + "\n");
+}
+
+TEST(Printer, IsCreatedOnFirstUseAndAppendedTo) {
+  testing::TempFolder folder;
+  {
+    TextFile printer(folder.file("LPT1.TXT"), 132);
+    EXPECT_FALSE(folder.exists("LPT1.TXT"));
+    printer.text("one").end_line();
+    // Each finished line is handed to the system at once.
+    EXPECT_EQ(folder.read("LPT1.TXT"), "one\n");
+  }
+  {
+    TextFile printer(folder.file("LPT1.TXT"), 132);
+    printer.text("two").end_line();
+  }
+  EXPECT_EQ(folder.read("LPT1.TXT"), "one\ntwo\n");
+}
+
+}  // namespace
+}  // namespace golf

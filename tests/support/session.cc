@@ -1,0 +1,73 @@
+#include "support/session.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "control/menu.h"
+#include "database/club.h"
+#include "support/script_terminal.h"
+
+namespace golf::testing {
+
+SessionResult run_session(const TempFolder& folder, const std::vector<std::string>& lines) {
+  ScriptTerminal terminal(lines);
+  SessionResult result;
+  {
+    Club club(folder.path(), terminal);
+    result.status = run_program(club);
+  }
+  result.screen = terminal.plain_output();
+  result.marked_screen = terminal.output();
+  return result;
+}
+
+SessionResult run_binary(const TempFolder& folder, const std::string& input,
+                         const std::vector<std::string>& arguments) {
+  folder.write(".stdin", input);
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (chdir(folder.path().c_str()) != 0) _exit(127);
+    int in = open(".stdin", O_RDONLY);
+    int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    std::vector<char*> argv{const_cast<char*>(GOLF_BINARY)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(GOLF_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  SessionResult result;
+  result.screen = folder.read(".stdout");
+  result.marked_screen = result.screen;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  unlink(folder.file(".stdin").c_str());
+  unlink(folder.file(".stdout").c_str());
+  return result;
+}
+
+std::string typed(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string menu_text() {
+  return " 1  POST HOME SCORES       2 CLEAR YEAR TOTALS\n"
+         " 3  PRINT REPORT           4 FILE MAINTENANCE\n"
+         " 5  ADD NEW PLAYER         6 PRINT YEAR HISTORY\n"
+         " 7  NAME SEARCH            8 END PROGRAM\n"
+         " 9  PRINT PLAYER LIST     10 LIST PLAYER HISTORY\n"
+         "11  PURGE HISTORY FILE    12 POST AWAY SCORES\n"
+         "\n"
+         "ENTER SELECTION? ";
+}
+
+}  // namespace golf::testing

@@ -1,0 +1,31 @@
+// Whole dialogues: the program run on a folder with a scripted keyboard,
+// either in this process or as the real build/golf.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace golf::testing {
+
+struct SessionResult {
+  std::string screen;  // without colour marks
+  std::string marked_screen;  // with "<n>" where colour n was set
+  int status = 0;
+};
+
+// Runs the program in this process on `folder`, typing `lines`.
+SessionResult run_session(const TempFolder& folder, const std::vector<std::string>& lines);
+
+// Runs build/golf in `folder` with `input` as its standard input.
+SessionResult run_binary(const TempFolder& folder, const std::string& input,
+                         const std::vector<std::string>& arguments = {});
+
+// The lines joined with "\n" after each.
+std::string typed(const std::vector<std::string>& lines);
+
+// The six menu lines, the empty line and the selection prompt.
+std::string menu_text();
+
+}  // namespace golf::testing
