@@ -10,7 +10,7 @@
 namespace golf::testing {
 
 struct SessionResult {
-  std::string screen;  // without colour marks
+  std::string screen;         // without colour marks
   std::string marked_screen;  // with "<n>" where colour n was set
   int status = 0;
 };
