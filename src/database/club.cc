@@ -30,6 +30,13 @@ void Club::sync() {
   course_file.sync();
   log.sync();
   printer.sync();
+  if (write_observer) write_observer->unit_complete();
+}
+
+void Club::set_write_observer(WriteObserver* observer) {
+  write_observer = observer;
+  for (RecordFile* file : {&data, &history, &index, &course_file}) file->set_observer(observer);
+  for (TextFile* file : {&printer, &log}) file->set_observer(observer);
 }
 
 }  // namespace golf

@@ -20,6 +20,8 @@ struct Club {
   // Hands everything written so far to the disk: called when a unit of work
   // is complete.
   void sync();
+  // Shows every file change to `observer` (tests only; none by default).
+  void set_write_observer(WriteObserver* observer);
 
   Screen screen;
   TextFile printer;        // LPT1.TXT, 132 columns
@@ -29,6 +31,7 @@ struct Club {
   RecordFile index;        // GOLF.INX
   RecordFile course_file;  // GOLFCLUB
   FileLock lock;
+  WriteObserver* write_observer = nullptr;
   std::string folder;
 
   int record_count = 0;   // highest record number of GOLFDATA

@@ -36,6 +36,8 @@ void install_stop_signals() {
     sigaddset(&blocked, s);
   }
   std::signal(SIGPIPE, SIG_IGN);
+  // A file grown past its size limit fails its write instead of killing us.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The stop signals are only let in while the program waits for a key.
   sigprocmask(SIG_BLOCK, &blocked, &g_waiting_mask);
   for (int s : kStopSignals) sigdelset(&g_waiting_mask, s);

@@ -36,6 +36,7 @@ void RecordFile::close() {
 }
 
 void RecordFile::remove() {
+  if (observer_) observer_->before_write(path_);
   close();
   if (::unlink(path_.c_str()) != 0 && errno != ENOENT) throw FileError(path_, errno);
 }
@@ -54,6 +55,7 @@ void RecordFile::read(int record_number) {
 }
 
 void RecordFile::write(int record_number) {
+  if (observer_) observer_->before_write(path_);
   off_t offset = static_cast<off_t>(record_number - 1) * record_length();
   size_t done = 0;
   while (done < buffer_.size()) {

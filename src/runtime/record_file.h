@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/write_observer.h"
+
 namespace golf {
 
 class RecordFile {
@@ -31,6 +33,7 @@ class RecordFile {
 
   int record_length() const { return static_cast<int>(buffer_.size()); }
   const std::string& path() const { return path_; }
+  void set_observer(WriteObserver* observer) { observer_ = observer; }
 
   // Fields of the buffer.
   int16_t get_int(int offset) const;
@@ -45,6 +48,7 @@ class RecordFile {
   std::string path_;
   std::vector<uint8_t> buffer_;
   int fd_ = -1;
+  WriteObserver* observer_ = nullptr;
 };
 
 }  // namespace golf

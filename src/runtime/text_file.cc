@@ -56,6 +56,7 @@ void TextFile::emit(std::string_view bytes) {
 }
 
 void TextFile::write_out(std::string_view bytes) {
+  if (observer_) observer_->before_write(path_);
   open();
   size_t done = 0;
   while (done < bytes.size()) {

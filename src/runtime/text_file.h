@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/text_out.h"
+#include "runtime/write_observer.h"
 
 namespace golf {
 
@@ -19,6 +20,7 @@ class TextFile : public TextOut {
   // Hands the finished lines to the disk.
   void sync();
   const std::string& path() const { return path_; }
+  void set_observer(WriteObserver* observer) { observer_ = observer; }
 
  protected:
   void emit(std::string_view bytes) override;
@@ -29,6 +31,7 @@ class TextFile : public TextOut {
   std::string path_;
   int fd_ = -1;
   std::string pending_;  // the line being built
+  WriteObserver* observer_ = nullptr;
 };
 
 }  // namespace golf
