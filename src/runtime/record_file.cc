@@ -57,12 +57,18 @@ void RecordFile::read(int record_number) {
 void RecordFile::write(int record_number) {
   if (observer_) observer_->before_write(path_);
   off_t offset = static_cast<off_t>(record_number - 1) * record_length();
+  int64_t old_length = length();
   size_t done = 0;
   while (done < buffer_.size()) {
     ssize_t n = ::pwrite(fd_, buffer_.data() + done, buffer_.size() - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(path_, errno);
-    if (n == 0) throw FileError(path_, ENOSPC);
+    if (n <= 0) {
+      int reason = n < 0 ? errno : ENOSPC;
+      // A record that could not be appended whole is taken back, so the file
+      // never ends in a torn record.
+      if (offset + static_cast<off_t>(done) > old_length) (void)::ftruncate(fd_, old_length);
+      throw FileError(path_, reason);
+    }
     done += static_cast<size_t>(n);
   }
 }

@@ -1,6 +1,7 @@
 #include "support/session.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,31 +26,40 @@ SessionResult run_session(const TempFolder& folder, const std::vector<std::strin
 }
 
 SessionResult run_binary(const TempFolder& folder, const std::string& input,
-                         const std::vector<std::string>& arguments) {
+                         const std::vector<std::string>& arguments, long file_size_limit) {
   folder.write(".stdin", input);
+  int screen[2];
+  if (pipe(screen) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     if (chdir(folder.path().c_str()) != 0) _exit(127);
     int in = open(".stdin", O_RDONLY);
-    int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
+    dup2(screen[1], 1);  // a pipe: no file-size limit applies to it
+    dup2(screen[1], 2);
+    close(screen[0]);
+    if (file_size_limit >= 0) {
+      rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     std::vector<char*> argv{const_cast<char*>(GOLF_BINARY)};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(GOLF_BINARY, argv.data());
     _exit(127);
   }
+  close(screen[1]);
+  SessionResult result;
+  char chunk[4096];
+  for (ssize_t n; (n = read(screen[0], chunk, sizeof chunk)) > 0;)
+    result.screen.append(chunk, static_cast<size_t>(n));
+  close(screen[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  SessionResult result;
-  result.screen = folder.read(".stdout");
   result.marked_screen = result.screen;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   unlink(folder.file(".stdin").c_str());
-  unlink(folder.file(".stdout").c_str());
   return result;
 }
 

@@ -19,8 +19,9 @@ struct SessionResult {
 SessionResult run_session(const TempFolder& folder, const std::vector<std::string>& lines);
 
 // Runs build/golf in `folder` with `input` as its standard input.
+// `file_size_limit`, when not negative, caps the size of every file it writes.
 SessionResult run_binary(const TempFolder& folder, const std::string& input,
-                         const std::vector<std::string>& arguments = {});
+                         const std::vector<std::string>& arguments = {}, long file_size_limit = -1);
 
 // The lines joined with "\n" after each.
 std::string typed(const std::vector<std::string>& lines);
