@@ -27,8 +27,10 @@ std::string ScriptTerminal::plain_output() const {
   return plain;
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "golf-test-XXXXXX").string();
+TempFolder::TempFolder(const std::string& parent) {
+  std::filesystem::path base =
+      parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent);
+  std::string pattern = (base / "golf-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

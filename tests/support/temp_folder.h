@@ -9,7 +9,8 @@ namespace golf::testing {
 
 class TempFolder {
  public:
-  TempFolder();
+  // In the system's temporary folder, or in `parent` when given.
+  explicit TempFolder(const std::string& parent = "");
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

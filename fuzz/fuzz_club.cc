@@ -1,0 +1,47 @@
+#include "fuzz_club.h"
+
+#include <filesystem>
+
+#include "control/menu.h"
+#include "database/club.h"
+#include "support/script_terminal.h"
+
+namespace golf::fuzz {
+
+std::vector<std::string> split_input(const uint8_t* bytes, size_t size, size_t parts) {
+  std::vector<std::string> result(parts);
+  size_t header = parts - 1;
+  if (size < header) return result;
+  size_t at = header;
+  for (size_t i = 0; i < parts; ++i) {
+    // Each length byte counts in steps of 33, so whole records come easily.
+    size_t want = i + 1 < parts ? bytes[i] * size_t{33} / 4 : size - at;
+    size_t take = std::min(want, size - at);
+    result[i].assign(reinterpret_cast<const char*>(bytes + at), take);
+    at += take;
+  }
+  return result;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+const testing::TempFolder& fuzz_folder() {
+  // Memory-backed when the machine has it: the flushes then cost nothing.
+  static testing::TempFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+  return folder;
+}
+
+void run_on_folder(const std::vector<std::string>& lines) {
+  testing::ScriptTerminal terminal(lines);
+  Club club(fuzz_folder().path(), terminal);
+  run_program(club);
+}
+
+}  // namespace golf::fuzz
