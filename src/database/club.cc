@@ -20,8 +20,7 @@ Club::Club(const std::string& folder_path, Terminal& terminal)
       data(in_folder(folder_path, "GOLFDATA"), kPlayerRecordLength),
       history(in_folder(folder_path, "GOLFHIST"), kHistoryRecordLength),
       index(in_folder(folder_path, "GOLF.INX"), kIndexRecordLength),
-      course_file(in_folder(folder_path, "GOLFCLUB"), kClubRecordLength),
-      folder(folder_path) {}
+      course_file(in_folder(folder_path, "GOLFCLUB"), kClubRecordLength) {}
 
 void Club::sync() {
   data.sync();

@@ -32,7 +32,6 @@ struct Club {
   RecordFile course_file;  // GOLFCLUB
   FileLock lock;
   WriteObserver* write_observer = nullptr;
-  std::string folder;
 
   int record_count = 0;   // highest record number of GOLFDATA
   int history_count = 0;  // records in GOLFHIST

@@ -102,16 +102,13 @@ void edit_player(Club& club, int record) {
 // progress with empty answers (which keep every value) and writes the record,
 // so the log never describes a change that was not stored.
 void edit_player_to_the_end(Club& club, int record) {
-  Screen& screen = club.screen;
-  screen.answer_empty_after_end(true);
-  try {
-    edit_player(club, record);
-  } catch (...) {
-    screen.answer_empty_after_end(false);
-    throw;
-  }
-  screen.answer_empty_after_end(false);
-  if (screen.input_ended()) throw EndOfInput{};
+  struct EmptyAnswersAfterEnd {
+    explicit EmptyAnswersAfterEnd(Screen& s) : screen(s) { screen.answer_empty_after_end(true); }
+    ~EmptyAnswersAfterEnd() { screen.answer_empty_after_end(false); }
+    Screen& screen;
+  } scope(club.screen);
+  edit_player(club, record);
+  if (club.screen.input_ended()) throw EndOfInput{};
 }
 
 }  // namespace

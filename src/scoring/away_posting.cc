@@ -36,8 +36,8 @@ std::optional<int> choose_player(Club& club) {
 
 void post_away_scores(Club& club) {
   Screen& screen = club.screen;
+  show_banner(screen);
   for (;;) {
-    show_banner(screen);
     std::optional<int> record = choose_player(club);
     if (!record) return;
     unpack_player(club.data, club.player);
@@ -55,6 +55,7 @@ void post_away_scores(Club& club) {
     pack_player(player, club.data);
     club.data.write(*record);
     club.sync();
+    show_banner(screen);
   }
 }
 

@@ -77,5 +77,14 @@ TEST_F(AwayPostingTest, TenRoundsReplaceTheLastTenAndMinus99EmptiesASlot) {
   EXPECT_EQ(decode_history(history, 9).next, 10);
 }
 
+TEST_F(AwayPostingTest, FullHistoryFileRefusesTheRound) {
+  folder.write("GOLFHIST", std::string(32767u * 33, '\0'));
+  SessionResult run = post({"JONES", "Y", "D", "7", "C"});
+  EXPECT_NE(run.screen.find(" CLUB PLAYED ? \nHISTORY FILE FULL\nENTER PLAYER NAME OR END ? \n"),
+            std::string::npos);
+  EXPECT_EQ(folder.read("GOLFHIST").size(), 32767u * 33);
+  EXPECT_EQ(stored().last10, jones.last10);
+}
+
 }  // namespace
 }  // namespace golf::testing
