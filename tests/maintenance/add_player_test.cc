@@ -71,6 +71,12 @@ TEST_F(AddPlayerTest, NewPlayerIsFoundInTheSameRunAndStartsWithoutPrevAverage) {
   EXPECT_EQ(stored(2).prev_average, 7);
 }
 
+TEST_F(AddPlayerTest, ControlCharactersInAnswersAreDropped) {
+  add({"AD\x07AM\x1bS\x7f", "1\t2", "END"});
+  EXPECT_EQ(stored(2).name, padded("ADAMS", 18));
+  EXPECT_EQ(stored(2).handicap, 12);
+}
+
 TEST_F(AddPlayerTest, PlayerFileFull) {
   std::string data = player_file({});
   data.resize(32767u * 132, '\0');  // records up to the last number a field can hold
