@@ -52,6 +52,7 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd)
   if (screen_is_terminal_ && isatty(in_fd) == 1 && tcgetattr(in_fd, &saved_) == 0) {
     termios raw = saved_;
     raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // a stopped program would leave the terminal raw
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     raw_ = tcsetattr(in_fd, TCSAFLUSH, &raw) == 0;
