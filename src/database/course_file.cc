@@ -5,14 +5,10 @@
 
 namespace golf {
 
-namespace {
-
 void show_hole_numbers(Screen& screen) {
   for (int hole = 1; hole <= 18; ++hole) screen.picture("####", hole);
   screen.end_line();
 }
-
-}  // namespace
 
 void setup_course(Club& club) {
   Screen& screen = club.screen;

@@ -8,6 +8,7 @@
 namespace golf {
 
 struct Club;
+class Screen;
 
 constexpr int kClubRecordLength = 56;
 
@@ -27,6 +28,10 @@ struct Course {
 void setup_course(Club& club);
 // Reads record 1 of GOLFCLUB into the Course.
 void load_course(Club& club);
+// The hole numbers 1 to 18, four columns each, on one screen line: the
+// heading of the rows of pars and of hole scores.
+void show_hole_numbers(Screen& screen);
+
 // The club name as it lies in the GOLFCLUB record buffer.
 std::string club_name(const Club& club);
 

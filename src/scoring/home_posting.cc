@@ -53,8 +53,7 @@ Round enter_round(Club& club) {
   screen.blank_line();
   screen.text("ENTER SCORE FOR ").text(player_name(club.data)).end_line();
   screen.blank_line();
-  for (int hole = 1; hole <= 18; ++hole) screen.picture("####", hole);
-  screen.end_line();
+  show_hole_numbers(screen);
   int gross = 0;
   for (int16_t& strokes : round.strokes_by_hole) {
     strokes = screen.ask_number_inline("   ");
