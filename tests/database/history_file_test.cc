@@ -60,9 +60,26 @@ TEST_F(HistoryTest, TwoPlayersPostingInTurnInterleave) {
   EXPECT_EQ(walk(2)[1].score, 90);
 }
 
+TEST_F(HistoryTest, FirstEntryCostsOneWriteAndLaterOnesTwo) {
+  struct CountingObserver : WriteObserver {
+    void before_write(const std::string&) override { ++writes; }
+    int writes = 0;
+  } counter;
+  club.set_write_observer(&counter);
+  club.history_count = 0;
+  append_history(club, 1, "D", "C");
+  EXPECT_EQ(counter.writes, 1);
+  append_history(club, 2, "D", "C");
+  append_history(club, 3, "D", "C");
+  EXPECT_EQ(counter.writes, 5);
+  EXPECT_EQ(stored(2).next, 3);
+  club.set_write_observer(nullptr);
+}
+
 TEST_F(HistoryTest, BrokenChainsStopAndAppendsLinkFromTheLastGoodEntry) {
   // Record 1 links beyond the file, record 2 loops back to itself.
-  reopen_with(testing::encode_history({"D1", "C", 1, 9}) + testing::encode_history({"D2", "C", 2, 2}));
+  reopen_with(testing::encode_history({"D1", "C", 1, 9}) +
+              testing::encode_history({"D2", "C", 2, 2}));
   bool whole = true;
   EXPECT_EQ(walk(1, &whole).size(), 1u);
   EXPECT_FALSE(whole);
