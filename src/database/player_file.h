@@ -1,6 +1,7 @@
 // GOLFDATA: record 1 is the control record, records 2.. one player each.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,6 +62,12 @@ struct PlayerWorkingSet {
   int16_t history_head = 0;
   int16_t wins = 0;
 };
+
+// The oldest score drops out, the others move up one slot, `newest` goes last.
+inline void push_last10(Last10& last10, int16_t newest) {
+  std::copy(last10.begin() + 1, last10.end(), last10.begin());
+  last10[9] = newest;
+}
 
 // Copies the numbers of the player record in the buffer into the working set.
 void unpack_player(const RecordFile& data, PlayerWorkingSet& player);

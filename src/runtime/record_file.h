@@ -22,7 +22,6 @@ class RecordFile {
   void close();
   // Closes and deletes the file.
   void remove();
-  bool is_open() const { return fd_ >= 0; }
 
   // Reading a record beyond the end of the file yields zero bytes.
   void read(int record_number);

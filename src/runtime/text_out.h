@@ -33,7 +33,6 @@ class TextOut {
   virtual void emit(std::string_view bytes) = 0;
   // Lets a caller account for text that reached the device some other way.
   void advance(int columns) { column_ += columns; }
-  void reset_column() { column_ = 1; }
 
  private:
   int width_;  // 0: lines of any length

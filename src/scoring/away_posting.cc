@@ -2,7 +2,7 @@
 
 #include "database/club.h"
 #include "database/history_file.h"
-#include "database/name_index.h"
+#include "scoring/player_choice.h"
 
 namespace golf {
 
@@ -15,30 +15,13 @@ void show_banner(Screen& screen) {
   screen.blank_line();
 }
 
-// Asks for a player until one is found and confirmed; nullopt on "END".
-std::optional<int> choose_player(Club& club) {
-  Screen& screen = club.screen;
-  for (;;) {
-    std::string answer = screen.ask("ENTER PLAYER NAME OR END ");
-    if (answer == "END") return std::nullopt;
-    std::optional<int> record = find_player(club, answer);
-    if (!record) {
-      screen.text(answer).text(" NOT ON FILE").end_line();
-      continue;
-    }
-    club.data.read(*record);
-    screen.text(" IS ").text(player_name(club.data)).text("THE PLAYER YOU WANT?").end_line();
-    if (screen.ask("Y/N") == "Y") return record;
-  }
-}
-
 }  // namespace
 
 void post_away_scores(Club& club) {
   Screen& screen = club.screen;
   show_banner(screen);
   for (;;) {
-    std::optional<int> record = choose_player(club);
+    std::optional<int> record = choose_player(club, "ENTER PLAYER NAME OR END ", " IS ");
     if (!record) return;
     unpack_player(club.data, club.player);
     std::string date = screen.ask("DATE PLAYED ");
@@ -50,8 +33,7 @@ void post_away_scores(Club& club) {
     }
     append_history(club, score, date, club_played);
     PlayerWorkingSet& player = club.player;
-    std::copy(player.last10.begin() + 1, player.last10.end(), player.last10.begin());
-    player.last10[9] = score;
+    push_last10(player.last10, score);
     pack_player(player, club.data);
     club.data.write(*record);
     club.sync();

@@ -2,9 +2,9 @@
 
 #include "database/club.h"
 #include "database/history_file.h"
-#include "database/name_index.h"
 #include "database/posting_log.h"
 #include "runtime/format.h"
+#include "scoring/player_choice.h"
 #include "scoring/stroke_control.h"
 
 namespace golf {
@@ -33,20 +33,6 @@ void start_posting_day(Club& club) {
   club.sync();
 }
 
-// Finds and confirms the player; reads the record. nullopt: ask again.
-std::optional<int> choose_player(Club& club, const std::string& answer) {
-  Screen& screen = club.screen;
-  std::optional<int> record = find_player(club, answer);
-  if (!record) {
-    screen.text(answer).text(" NOT ON FILE").end_line();
-    return std::nullopt;
-  }
-  club.data.read(*record);
-  screen.text("IS ").text(player_name(club.data)).text("THE PLAYER YOU WANT?").end_line();
-  if (screen.ask("Y/N") != "Y") return std::nullopt;
-  return record;
-}
-
 Round enter_round(Club& club) {
   Screen& screen = club.screen;
   Round round;
@@ -73,8 +59,8 @@ void update_statistics(PlayerWorkingSet& player, const Course& course, const Rou
   if (player.best > over_par) player.best = over_par;
   if (player.year_best > over_par) player.year_best = over_par;
   player.games = to_int16(player.games + 1);
-  std::copy(player.last10.begin() + 1, player.last10.end(), player.last10.begin());
-  player.last10[9] = to_int16(over_par - apply_stroke_control(player.handicap, over_par_by_hole));
+  push_last10(player.last10,
+              to_int16(over_par - apply_stroke_control(player.handicap, over_par_by_hole)));
   for (int hole = 0; hole < 18; ++hole) {
     player.over_par_totals[hole] = to_int16(player.over_par_totals[hole] + over_par_by_hole[hole]);
     if (over_par_by_hole[hole] < player.round_robin[hole])
@@ -99,13 +85,11 @@ void store_round(Club& club, int record, const Round& round) {
   club.screen.blank_line();
 }
 
-// One pass of the player loop; false when "END" was typed.
+// One pass of the player loop: a round posted or refused; false on "END".
 bool post_one_round(Club& club) {
   Screen& screen = club.screen;
-  std::string answer = screen.ask("POST... ENTER PLAYER NAME OR END");
-  if (answer == "END") return false;
-  std::optional<int> record = choose_player(club, answer);
-  if (!record) return true;
+  std::optional<int> record = choose_player(club, "POST... ENTER PLAYER NAME OR END", "IS ");
+  if (!record) return false;
   unpack_player(club.data, club.player);
   Round round = enter_round(club);
   if (screen.ask("DATA CORRECT (Y/N)") != "Y") return true;
