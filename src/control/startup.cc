@@ -64,7 +64,7 @@ void read_control_record(Club& club, int inactive) {
       std::clamp<int>(club.data.get_int(control_field::kSortedCount), 0, club.record_count);
   club.sorted_step = static_cast<int>(round_half_even(club.sorted_count, 4));
   std::string date = club.data.get_text(control_field::kPostingDate, kNameWidth);
-  club.screen.text("DATE BASE DATE IS ").text(date.substr(0, 10));
+  club.screen.text("DATE BASE DATE IS ").field(date, 10);
   club.screen.text("TOTAL MEMBERS = ").number(club.record_count - 1);
   club.screen.text("INACTIVE = ").number(inactive).end_line();
   club.posting_date = date;

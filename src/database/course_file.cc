@@ -23,7 +23,7 @@ void setup_course(Club& club) {
 
     sum = 0;
     screen.blank_line();
-    screen.text("ENTER PAR FOR ").text(club_name(club)).end_line();
+    screen.text("ENTER PAR FOR ").field(club_name(club)).end_line();
     screen.blank_line();
     show_hole_numbers(screen);
     for (int hole = 0; hole < 18; ++hole) {

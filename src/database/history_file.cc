@@ -60,7 +60,7 @@ bool walk_history(Club& club, int head, const std::function<void(const HistoryEn
 }
 
 void write_history_line(TextOut& out, const HistoryEntry& entry) {
-  out.text(entry.date).text("  ").text(entry.club).text("  ").number(entry.score).end_line();
+  out.field(entry.date).text("  ").field(entry.club).text("  ").number(entry.score).end_line();
 }
 
 }  // namespace golf

@@ -14,7 +14,7 @@ void write_values(TextOut& out, const Last10& values) {
 }  // namespace
 
 void write_score_line(TextOut& out, const ScoreLine& line) {
-  out.text(line.name);
+  out.field(line.name);
   for (int16_t strokes : line.strokes_by_hole) out.picture("###", strokes);
   out.picture("#####", line.gross).picture("####", line.over_par);
   if (line.handicap == NO_SCORE)
@@ -25,17 +25,17 @@ void write_score_line(TextOut& out, const ScoreLine& line) {
 }
 
 void log_posting_date(Club& club) {
-  club.log.text("        ").text(club.posting_date).end_line();
+  club.log.text("        ").field(club.posting_date).end_line();
 }
 
 void log_maintenance_heading(Club& club) {
   club.log.text("  ").end_line();
-  club.log.text(club.posting_date).zone().text("FILE MAINTENANCE").end_line();
+  club.log.field(club.posting_date).zone().text("FILE MAINTENANCE").end_line();
 }
 
 void log_last10_old(Club& club, std::string_view name, const Last10& old_values) {
   club.log.text("  ").end_line();
-  club.log.text(name).text(" OLD ");
+  club.log.field(name).text(" OLD ");
   write_values(club.log, old_values);
 }
 

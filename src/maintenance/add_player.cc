@@ -58,7 +58,7 @@ void add_player(Club& club) {
     if (answer == "END") return;
     if (answer.empty()) continue;
     if (find_player(club, answer)) {
-      screen.text(player_name(club.data)).text(" ALREADY ON FILE").end_line();
+      screen.field(player_name(club.data)).text(" ALREADY ON FILE").end_line();
       reset_hole_values(club.player);
       continue;
     }

@@ -24,8 +24,8 @@ void change_value(Screen& screen, const std::string& label, int16_t& value) {
 void show_player_screen(Club& club) {
   Screen& screen = club.screen;
   screen.blank_line();
-  screen.text("PLAYER IS ").text(player_name(club.data)).text("ACTIVE = ");
-  screen.text(club.data.get_text(player_field::kActive, 1)).end_line();
+  screen.text("PLAYER IS ").field(player_name(club.data)).text("ACTIVE = ");
+  screen.field(club.data.get_text(player_field::kActive, 1)).end_line();
   screen.blank_line();
   screen.text("TO CHANGE DATA A VALUE MUST BE ENTERED, INDEX -999 TO ENTER 0").end_line();
   screen.blank_line();
@@ -68,9 +68,9 @@ void change_status(Club& club) {
 
 int ask_option(Screen& screen) {
   for (;;) {
-    // Once the keyboard has ended, the player is written as option 4 would.
-    if (screen.input_ended()) return 4;
     int option = screen.ask_number("SELECT ");
+    // Once the keyboard has ended, the answer is 4: the player is written.
+    if (screen.input_ended()) return 4;
     if (option >= 1 && option <= 4) return option;
   }
 }
@@ -100,7 +100,8 @@ void edit_player(Club& club, int record) {
 
 // While a player is on the screen, the end of input completes the change in
 // progress with empty answers (which keep every value) and writes the record,
-// so the log never describes a change that was not stored.
+// so the log never describes a change that was not stored; the name prompt
+// that follows then meets the end of input.
 void edit_player_to_the_end(Club& club, int record) {
   struct EmptyAnswersAfterEnd {
     explicit EmptyAnswersAfterEnd(Screen& s) : screen(s) { screen.answer_empty_after_end(true); }
@@ -108,7 +109,6 @@ void edit_player_to_the_end(Club& club, int record) {
     Screen& screen;
   } scope(club.screen);
   edit_player(club, record);
-  if (club.screen.input_ended()) throw EndOfInput{};
 }
 
 }  // namespace

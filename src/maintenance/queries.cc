@@ -15,7 +15,7 @@ void name_search(Club& club) {
     if (answer.empty()) continue;
     for (int r = 2; r <= club.record_count; ++r) {
       const std::string& name = club.names[r];
-      if (name.starts_with(answer)) screen.text(name).text("  ");
+      if (name.starts_with(answer)) screen.field(name).text("  ");
     }
     screen.text("** END LIST **").end_line();
   }
@@ -35,7 +35,7 @@ void show_player_history(Club& club) {
     screen.clear();
     club.data.read(*record);
     screen.blank_line();
-    screen.text("HISTORY FOR : ").text(player_name(club.data)).end_line();
+    screen.text("HISTORY FOR : ").field(player_name(club.data)).end_line();
     screen.blank_line();
     bool whole =
         walk_history(club, club.data.get_int(player_field::kHistoryHead),

@@ -25,7 +25,7 @@ void print_player_list_header(Club& club, ReportPage& page) {
 void print_history_heading(TextOut& out, const std::string& name) {
   out.text("\f").end_line();
   out.blank_line();
-  out.text("   SEASON HISTORY FOR  ").text(name).end_line();
+  out.text("   SEASON HISTORY FOR  ").field(name).end_line();
   out.blank_line();
   out.text("  DATE").column(19).text("CLUB").column(33).text("SCORE").end_line();
   out.blank_line();
@@ -50,7 +50,7 @@ void print_player_list(Club& club) {
     club.data.read(r);
     bool active = is_active(club.data);
     if (active_only && !active) continue;
-    out.text(player_name(club.data)).text("  ").number(club.data.get_int(player_field::kHandicap));
+    out.field(player_name(club.data)).text("  ").number(club.data.get_int(player_field::kHandicap));
     if (!active) out.text("  ** INACTIVE **");
     out.end_line();
     page.line_count += 1;

@@ -25,7 +25,7 @@ void print_handicap_page_header(Club& club, ReportPage& page) {
   page.page_number += 1;
   if (page.page_number != 1) out.text("\f").end_line();
   out.blank_line();
-  out.column(10).text(club.posting_date).column(70).text("  PAGE ").number(page.page_number);
+  out.column(10).field(club.posting_date).column(70).text("  PAGE ").number(page.page_number);
   out.end_line();
   out.blank_line();
   out.column(64).text("YEAR").text("     ").text("   PREV").text("       PTS/").end_line();
@@ -45,7 +45,7 @@ void print_player_line(Club& club, int16_t handicap) {
   TextOut& out = club.printer;
   const RecordFile& data = club.data;
   const PlayerWorkingSet& player = club.player;
-  out.text(player_name(data)).column(20);
+  out.field(player_name(data)).column(20);
   for (int16_t score : player.last10) out.picture("####", score);
   out.column(64).picture("###", player.year_best);
   out.column(70).picture("###", player.best);

@@ -11,7 +11,7 @@ namespace {
 void print_round_robin_line(TextOut& out, const std::string& name, const HoleValues& holes) {
   int64_t front_sum = 0;
   int64_t back_sum = 0;
-  out.text(name.substr(0, 10));
+  out.field(name, 10);
   for (int hole = 0; hole < 9; ++hole) {
     out.picture("####", holes[hole]);
     front_sum += holes[hole];

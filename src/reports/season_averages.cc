@@ -17,8 +17,7 @@ constexpr int kScanOrder[18] = {3, 6, 9, 12, 15, 18, 2, 5, 8, 11, 14, 17, 1, 4, 
 // Prints an averages line without ending it; returns the season average.
 int64_t write_averages_line(TextOut& out, std::string_view name, const Totals& holes,
                             int64_t games) {
-  out.text(name.substr(0, 10));
-  if (name.size() < 10) out.text(std::string(10 - name.size(), ' '));
+  out.field(name, 10);
   int64_t front_sum = 0;
   int64_t back_sum = 0;
   for (int hole = 0; hole < 9; ++hole) {
@@ -68,7 +67,7 @@ void print_hole_page_header(Club& club, ReportPage& page, bool averages_title) {
   out.blank_line();
   out.blank_line();
   page.page_number += 1;
-  out.column(10).text(club.posting_date).column(80).text("PAGE ").number(page.page_number);
+  out.column(10).field(club.posting_date).column(80).text("PAGE ").number(page.page_number);
   out.end_line();
   if (averages_title)
     out.column(38).text(" AVERAGES FOR THIS YEAR").end_line();

@@ -18,7 +18,7 @@ void on_stop_signal(int signal_number) {
   g_stop_signal = signal_number;
 }
 
-constexpr int kStopSignals[] = {SIGINT, SIGHUP, SIGTERM};
+constexpr int kStopSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGQUIT};
 
 // SGR codes of the PC text palette.
 constexpr int kPaletteSgr[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
@@ -52,10 +52,14 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd)
   if (screen_is_terminal_ && isatty(in_fd) == 1 && tcgetattr(in_fd, &saved_) == 0) {
     termios raw = saved_;
     raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // a stopped program would leave the terminal raw
+    raw.c_iflag &= ~(IXON | IXOFF);  // Ctrl-S would freeze the screen
+    // A stopped or quit program would leave the terminal raw.
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    raw_ = tcsetattr(in_fd, TCSAFLUSH, &raw) == 0;
+    // TCSANOW, not TCSAFLUSH: keys typed ahead are kept.
+    raw_ = tcsetattr(in_fd, TCSANOW, &raw) == 0;
   }
 }
 
@@ -93,12 +97,15 @@ void PosixTerminal::colour(int n) {
   coloured_ = true;
 }
 
-int PosixTerminal::read_byte() {
+int PosixTerminal::read_byte(int timeout_ms) {
   while (!in_ended_) {
     if (stop_requested()) return -1;
     if (in_pos_ < in_buffer_.size()) return static_cast<unsigned char>(in_buffer_[in_pos_++]);
     pollfd waiting{in_fd_, POLLIN, 0};
-    if (ppoll(&waiting, 1, nullptr, &g_waiting_mask) < 0) {
+    timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+    int ready = ppoll(&waiting, 1, timeout_ms < 0 ? nullptr : &timeout, &g_waiting_mask);
+    if (ready == 0) return kNoKeyYet;
+    if (ready < 0) {
       if (errno == EINTR) continue;
       in_ended_ = true;
       break;
@@ -114,6 +121,27 @@ int PosixTerminal::read_byte() {
     in_pos_ = 0;
   }
   return -1;
+}
+
+void PosixTerminal::unread_byte() {
+  if (in_pos_ > 0) --in_pos_;
+}
+
+bool PosixTerminal::skip_escape_sequence() {
+  // The rest of a key's sequence follows its ESC at once; an ESC with nothing
+  // after it for a moment is the Escape key itself.
+  int c = read_byte(kEscapeWaitMs);
+  if (c == kNoKeyYet) return true;
+  if (c < 0) return false;
+  if (c == 'O') return read_byte() >= 0;  // ESC O and one byte: F1-F4, keypad
+  if (c != '[') {
+    unread_byte();  // ESC alone; the byte after it is a key of its own
+    return true;
+  }
+  c = read_byte();
+  if (c == '[') c = read_byte();  // the Linux console's F1-F5: ESC [ [ and a letter
+  while (c >= 0 && (c < 64 || c > 126)) c = read_byte();
+  return c >= 0;
 }
 
 std::optional<std::string> PosixTerminal::read_line() {
@@ -150,7 +178,9 @@ std::optional<std::string> PosixTerminal::read_raw_line() {
     if (c < 0) return std::nullopt;
     if (c == '\r' || c == '\n') return line;
     if (c == 4 && line.empty()) return std::nullopt;  // Ctrl-D
-    if (c == 127 || c == 8) {
+    if (c == 27) {  // a special key: its whole sequence is ignored
+      if (!skip_escape_sequence()) return std::nullopt;
+    } else if (c == 127 || c == 8) {
       if (!line.empty()) erase_last();
     } else if (c == 21) {  // Ctrl-U
       while (!line.empty()) erase_last();

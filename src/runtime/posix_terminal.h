@@ -10,7 +10,7 @@
 
 namespace golf {
 
-// Interrupt, hang-up and terminate only set a flag; the keyboard reports it as
+// Interrupt, hang-up, terminate and quit only set a flag; the keyboard reports it as
 // the end of input at the next read, so no unit of work is cut in two.
 void install_stop_signals();
 bool stop_requested();
@@ -33,7 +33,16 @@ class PosixTerminal : public Terminal {
   void flush();
 
  private:
-  int read_byte();  // -1 at the end of input or on a stop request
+  static constexpr int kNoKeyYet = -2;
+  static constexpr int kEscapeWaitMs = 50;
+  // The next key byte; -1 at the end of input or on a stop request, kNoKeyYet
+  // when `timeout_ms` (not negative) passed without one.
+  int read_byte(int timeout_ms = -1);
+  // Gives back the byte just read.
+  void unread_byte();
+  // Reads the rest of a sequence whose ESC was just read; false at the end
+  // of input.
+  bool skip_escape_sequence();
   std::optional<std::string> read_raw_line();
   std::optional<std::string> read_plain_line();
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "runtime/file_error.h"
+#include "runtime/utf8.h"
 
 namespace golf {
 
@@ -96,17 +97,14 @@ void RecordFile::set_int(int offset, int16_t value) {
 }
 
 std::string RecordFile::get_text(int offset, int width) const {
-  // Zero bytes (a text field never written) read as blanks.
-  std::string text(width, ' ');
-  for (int i = 0; i < width; ++i)
-    if (char c = static_cast<char>(buffer_[static_cast<size_t>(offset + i)])) text[i] = c;
-  return text;
+  auto first = buffer_.begin() + offset;
+  return std::string(first, first + width);
 }
 
 void RecordFile::set_text(int offset, int width, std::string_view value) {
-  for (int i = 0; i < width; ++i)
-    buffer_[static_cast<size_t>(offset + i)] =
-        static_cast<uint8_t>(i < static_cast<int>(value.size()) ? value[i] : ' ');
+  std::string_view kept = utf8_prefix(value, static_cast<size_t>(width));
+  auto first = buffer_.begin() + offset;
+  std::fill(std::copy(kept.begin(), kept.end(), first), first + width, ' ');
 }
 
 void RecordFile::zero(int offset, int width) {

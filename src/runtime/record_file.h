@@ -37,8 +37,11 @@ class RecordFile {
   // Fields of the buffer.
   int16_t get_int(int offset) const;
   void set_int(int offset, int16_t value);
+  // The stored bytes as they are (zero bytes too: only output shows them as
+  // blanks).
   std::string get_text(int offset, int width) const;
-  // Stored left-aligned, cut to the width and padded with blanks.
+  // Stored left-aligned, cut to the width without cutting a character in
+  // two, and padded with blanks.
   void set_text(int offset, int width, std::string_view value);
   void zero(int offset, int width);
   void clear_buffer() { zero(0, record_length()); }

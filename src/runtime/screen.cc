@@ -1,6 +1,7 @@
 #include "runtime/screen.h"
 
 #include "runtime/format.h"
+#include "runtime/utf8.h"
 
 namespace golf {
 
@@ -35,7 +36,7 @@ std::string Screen::read_entry(bool inline_prompt) {
   if (!inline_prompt)
     end_line();
   else if (terminal_.echoes())
-    advance(static_cast<int>(entry.size()));
+    advance(text_columns(entry));
   return entry;
 }
 

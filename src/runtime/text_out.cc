@@ -1,25 +1,48 @@
 #include "runtime/text_out.h"
 
+#include <algorithm>
+
 #include "runtime/format.h"
+#include "runtime/utf8.h"
 
 namespace golf {
 
 TextOut& TextOut::text(std::string_view s) {
-  if (width_ == 0 || column_ + static_cast<int>(s.size()) <= width_ + 1) {
+  std::string blanked;
+  if (s.find('\0') != std::string_view::npos) {
+    blanked.assign(s);
+    std::replace(blanked.begin(), blanked.end(), '\0', ' ');
+    s = blanked;
+  }
+  int columns = text_columns(s);
+  if (width_ == 0 || column_ + columns <= width_ + 1) {
     emit(s);
-    column_ += static_cast<int>(s.size());
+    column_ += columns;
     return *this;
   }
+  // The line is full at the width: the rest continues on the next line,
+  // never cutting a character in two.
   std::string wrapped;
-  for (char c : s) {
+  for (size_t i = 0; i < s.size();) {
     if (column_ > width_) {
       wrapped += '\n';
       column_ = 1;
     }
-    wrapped += c;
+    size_t length = utf8_length_at(s, i);
+    wrapped.append(s.substr(i, length));
+    i += length;
     ++column_;
   }
   emit(wrapped);
+  return *this;
+}
+
+TextOut& TextOut::field(std::string_view stored, size_t width) {
+  if (width == std::string_view::npos) width = stored.size();
+  std::string_view shown = utf8_prefix(stored, width);
+  text(shown);
+  int padding = static_cast<int>(width) - text_columns(shown);
+  if (padding > 0) text(std::string(static_cast<size_t>(padding), ' '));
   return *this;
 }
 

@@ -26,7 +26,7 @@ void start_posting_day(Club& club) {
   club.data.set_text(control_field::kPostingDate, kNameWidth, date);
   club.posting_date = club.data.get_text(control_field::kPostingDate, kNameWidth);
   log_posting_date(club);
-  club.printer.text("        ").text(club.posting_date).text("   ");
+  club.printer.text("        ").field(club.posting_date).text("   ");
   club.printer.text("RABBIT/SKIN SHEET ").end_line();
   club.printer.blank_line();
   club.data.write(1);
@@ -37,7 +37,7 @@ Round enter_round(Club& club) {
   Screen& screen = club.screen;
   Round round;
   screen.blank_line();
-  screen.text("ENTER SCORE FOR ").text(player_name(club.data)).end_line();
+  screen.text("ENTER SCORE FOR ").field(player_name(club.data)).end_line();
   screen.blank_line();
   show_hole_numbers(screen);
   int gross = 0;
@@ -81,7 +81,7 @@ void store_round(Club& club, int record, const Round& round) {
   pack_player(player, club.data);
   club.data.write(record);
   club.sync();
-  club.screen.text("    *****  DATA BASE UPDATED FOR ").text(name).text(" *****").end_line();
+  club.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
   club.screen.blank_line();
 }
 

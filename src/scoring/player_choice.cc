@@ -16,7 +16,7 @@ std::optional<int> choose_player(Club& club, std::string_view prompt, std::strin
       continue;
     }
     club.data.read(*record);
-    screen.text(is_text).text(player_name(club.data)).text("THE PLAYER YOU WANT?").end_line();
+    screen.text(is_text).field(player_name(club.data)).text("THE PLAYER YOU WANT?").end_line();
     if (screen.ask("Y/N") == "Y") return record;
   }
 }

@@ -3,6 +3,7 @@
 // the program ends.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "support/pty_session.h"
 #include "support/records.h"
@@ -60,7 +61,7 @@ TEST_F(TerminalTest, InlinePromptsBuildOneRow) {
 }
 
 TEST_F(TerminalTest, InterruptsEndCleanlyAndRestoreTheTerminal) {
-  for (int way : {0, 1, 2}) {
+  for (int way : {0, 1, 2, 3}) {
     PtySession session(folder.path());
     ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
     session.type("5\rHALF TYPED");
@@ -68,6 +69,7 @@ TEST_F(TerminalTest, InterruptsEndCleanlyAndRestoreTheTerminal) {
     if (way == 0) session.type("\x03");  // Ctrl-C
     if (way == 1) session.signal(SIGTERM);
     if (way == 2) session.hang_up();
+    if (way == 3) session.signal(SIGQUIT);  // ends as SIGTERM does
     EXPECT_EQ(session.wait_exit(), 0) << way;
     if (way != 2) {  // a closed terminal shows nothing more, and has no modes to read
       EXPECT_NE(session.screen().find("HALF TYPED\r\n   PROGRAM ENDED \r\n"), std::string::npos);
@@ -75,6 +77,47 @@ TEST_F(TerminalTest, InterruptsEndCleanlyAndRestoreTheTerminal) {
     }
     EXPECT_EQ(folder.read("GOLFDATA").size(), 264u) << way;
   }
+}
+
+TEST_F(TerminalTest, SpecialKeysAreIgnoredWhole) {
+  PtySession session(folder.path());
+  ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
+  session.type("5\r");
+  ASSERT_TRUE(session.wait_for("ADD PLAYER... ENTER PLAYER NAME OR END ? "));
+  session.type("SM");
+  for (const char* key : {"\x1b[D", "\x1b[D", "\x1b[C",                   // Left, Left, Right
+                          "\x1b[H", "\x1b[1~", "\x1bOH",                  // Home, three ways
+                          "\x1b[F", "\x1b[4~",                            // End
+                          "\x1b[3~", "\x1b[2~", "\x1b[5~", "\x1b[6~",     // Delete, Insert, pages
+                          "\x1bOP", "\x1b[[A", "\x1b[15~", "\x1b[1;5D"})  // F1, F1, F5, Ctrl-Left
+    session.type(key);
+  session.type("\x1b");  // Escape alone
+  usleep(200000);
+  session.type("YTH\r");
+  ASSERT_TRUE(session.wait_for("SMYTH\r\nHDCP? "));
+  session.type("0\rEND\r8\r");
+  EXPECT_EQ(session.wait_exit(), 0);
+  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 3).name, padded("SMYTH", 18));
+}
+
+TEST_F(TerminalTest, QuitAndFlowControlKeysDoNothing) {
+  PtySession session(folder.path());
+  ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
+  session.type("\x1c\x13");  // Ctrl-\\, Ctrl-S
+  session.type("8\r");
+  ASSERT_TRUE(session.wait_for("8\r\n\x1b[92m   PROGRAM ENDED \r\n"));
+  EXPECT_EQ(session.wait_exit(), 0);
+  EXPECT_EQ(session.screen().find("Quit"), std::string::npos);
+  expect_restored(session);
+}
+
+TEST_F(TerminalTest, KeysTypedBeforeTheFirstPromptAreKept) {
+  PtySession session(folder.path(), "7\rS\rEND\r8\r");
+  ASSERT_TRUE(session.wait_for("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ? "));
+  ASSERT_TRUE(session.wait_for("SMITH               ** END LIST **"));
+  ASSERT_TRUE(session.wait_for("   PROGRAM ENDED "));
+  EXPECT_EQ(session.wait_exit(), 0);
+  expect_restored(session);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(PlayerFileTest, ReadingBeyondTheEndYieldsZeroBytes) {
   EXPECT_EQ(data.get_int(40), 0);
   data.read(7);
   EXPECT_EQ(data.get_int(0), 0);
-  EXPECT_EQ(data.get_text(0, 3), "   ");  // zero bytes read as blanks
+  EXPECT_EQ(data.get_text(0, 3), std::string(3, '\0'));  // stored bytes as they are
 }
 
 TEST(NameTable, GrowsBeyondFiveHundredPlayers) {

@@ -72,7 +72,11 @@ TEST_F(AddPlayerTest, NewPlayerIsFoundInTheSameRunAndStartsWithoutPrevAverage) {
 }
 
 TEST_F(AddPlayerTest, ControlCharactersInAnswersAreDropped) {
-  add({"AD\x07" "AM\x1b" "S\x7f", "1\t2", "END"});
+  add(
+      {"AD\x07"
+       "AM\x1b"
+       "S\x7f",
+       "1\t2", "END"});
   EXPECT_EQ(stored(2).name, padded("ADAMS", 18));
   EXPECT_EQ(stored(2).handicap, 12);
 }

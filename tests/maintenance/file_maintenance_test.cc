@@ -110,13 +110,28 @@ TEST_F(FileMaintenanceTest, StatusOtherThanYBecomesY) {
 }
 
 TEST_F(FileMaintenanceTest, EndOfInputCompletesTheChangeAndWritesTheRecord) {
-  SessionResult run = maintain({"SMITH", "1", "5"});
-  EXPECT_EQ(stored().last10, (std::array<int16_t, 10>{5, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  SessionResult run = maintain({"SMITH", "1", "7"});
+  EXPECT_EQ(stored().last10, (std::array<int16_t, 10>{7, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(folder.read("GOLFPOST"),
             kHeading + "  \n" + "SMITH              OLD  1  2  3  4  5  6  7  8  9  10   \n" +
-                std::string(19, ' ') + "NEW  5  2  3  4  5  6  7  8  9  10 \n");
-  EXPECT_NE(run.screen.find("SCORE 2 = 2 ? \n"), std::string::npos);
-  EXPECT_EQ(run.screen.substr(run.screen.size() - 18), "   PROGRAM ENDED \n");
+                std::string(19, ' ') + "NEW  7  2  3  4  5  6  7  8  9  10 \n");
+  // The remaining values are answered empty, the player screen comes back,
+  // its prompt is answered 4, and the name prompt meets the end of input.
+  const std::string tail = "SCORE 10 = 10 ? \n 7  2  3  4  5  6  7  8  9  10 \n" +
+                           player_screen("Y") +
+                           "SELECT ? \n\f\nFILE MAINTENANCE\nENTER NAME OR END ? \n"
+                           "   PROGRAM ENDED \n";
+  EXPECT_EQ(run.screen.substr(run.screen.size() - tail.size()), tail);
+}
+
+TEST_F(FileMaintenanceTest, EndOfInputAtTheOptionPromptWritesTheRecordAsOption4) {
+  std::string before = folder.read("GOLFDATA");
+  SessionResult run = maintain({"SMITH"});
+  const std::string tail = player_screen("Y") +
+                           "SELECT ? \n\f\nFILE MAINTENANCE\nENTER NAME OR END ? \n"
+                           "   PROGRAM ENDED \n";
+  EXPECT_EQ(run.screen.substr(run.screen.size() - tail.size()), tail);
+  EXPECT_EQ(folder.read("GOLFDATA"), before);
 }
 
 TEST_F(FileMaintenanceTest, HeadingAfterAnEmptyPostingDate) {

@@ -1,4 +1,4 @@
-// Ctrl-C, SIGTERM and a closed terminal at every prompt of adding a player,
+// Ctrl-C, SIGTERM, SIGQUIT and a closed terminal at every prompt of adding a player,
 // posting a round and file maintenance: the program ends cleanly, restores
 // the terminal, and each unit of work is either complete or absent.
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(Interrupts, AtEveryPromptEndCleanlyWithUnitsWholeOrAbsent) {
   std::vector<Step> steps = dialogue();
   int runs = 0;
   for (size_t stop = 0; stop < steps.size(); ++stop) {
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 4; ++way) {
       TempFolder folder;
       folder.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3}, {.name = "JONES"}}));
       folder.write("GOLFCLUB", club_record());
@@ -95,6 +95,7 @@ TEST(Interrupts, AtEveryPromptEndCleanlyWithUnitsWholeOrAbsent) {
       if (way == 0) session.type("\x03");
       if (way == 1) session.signal(SIGTERM);
       if (way == 2) session.hang_up();
+      if (way == 3) session.signal(SIGQUIT);
       EXPECT_EQ(session.wait_exit(), 0) << where;
       if (way != 2) {
         termios now = session.modes_now();

@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // a value rounding to zero has no sign
                       PictureCase{"##.#", -4, 100, " 0.0"}, PictureCase{"##.#", -1, 3, "-0.3"},
                       PictureCase{"##.#", 45, 2, "22.5"}, PictureCase{"##.#", 100, 1, "%100.0"},
-                      PictureCase{"##.#", -10, 1, "%-10.0"}, PictureCase{"###.#", -999, 10, "-99.9"},
-                      PictureCase{"###.#", 15, 1, " 15.0"}, PictureCase{"##.#", 7, -2, "-3.5"},
-                      PictureCase{"#####", 95, 1, "   95"}));
+                      PictureCase{"##.#", -10, 1, "%-10.0"},
+                      PictureCase{"###.#", -999, 10, "-99.9"}, PictureCase{"###.#", 15, 1, " 15.0"},
+                      PictureCase{"##.#", 7, -2, "-3.5"}, PictureCase{"#####", 95, 1, "   95"}));
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(round_half_even(45, 2), 22);
@@ -74,8 +74,8 @@ TEST(WholeNumberAnswer, AcceptsSignedNumbersWithinSixteenBits) {
   EXPECT_EQ(parse_whole_number("32767"), 32767);
   EXPECT_EQ(parse_whole_number("-32768"), -32768);
   EXPECT_EQ(parse_whole_number("0000000012"), 12);
-  for (const char* refused : {"12a", "1.5", "40000", "32768", "-32769", "abc", "+", "-", "1 2",
-                              "99999999999999999999"})
+  for (const char* refused :
+       {"12a", "1.5", "40000", "32768", "-32769", "abc", "+", "-", "1 2", "99999999999999999999"})
     EXPECT_EQ(parse_whole_number(refused), std::nullopt) << refused;
 }
 

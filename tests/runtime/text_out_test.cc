@@ -23,9 +23,8 @@ TEST(TextOut, ZonesBeginEvery14Columns) {
   out.end_line();
   out.text(std::string(18, 'D')).zone().text("B").end_line();
   out.text(std::string(14, 'x')).zone().text("C").end_line();  // at column 15 exactly: 29
-  EXPECT_EQ(out.bytes, std::string(14, ' ') + "A\n" + std::string(18, 'D') +
-                           std::string(10, ' ') + "B\n" + std::string(14, 'x') +
-                           std::string(14, ' ') + "C\n");
+  EXPECT_EQ(out.bytes, std::string(14, ' ') + "A\n" + std::string(18, 'D') + std::string(10, ' ') +
+                           "B\n" + std::string(14, 'x') + std::string(14, ' ') + "C\n");
 }
 
 TEST(TextOut, ColumnMovesOnOrToTheNextLine) {
@@ -42,15 +41,29 @@ TEST(TextOut, NumbersInPlainAndPictureForm) {
   EXPECT_EQ(out.bytes, " 7 -3   18\n");
 }
 
+TEST(TextOut, StoredFieldsKeepTheirColumns) {
+  Captured out;
+  const std::string muller = "M\xC3\x9CLLER" + std::string(11, ' ');  // 18 bytes
+  out.field(muller).text("|").end_line();
+  out.field(muller, 10).column(12).text("|").end_line();
+  out.field("TOTAL", 10).text("|").end_line();
+  out.field("ABCDEFGHI\xC3\x9CJ", 10).text("|").end_line();  // the Ü does not fit in 10
+  out.field(std::string("A\0C", 3)).text("|").end_line();
+  EXPECT_EQ(out.bytes, "M\xC3\x9CLLER" + std::string(12, ' ') + "|\n" +     //
+                           "M\xC3\x9CLLER" + std::string(5, ' ') + "|\n" +  //
+                           "TOTAL     |\nABCDEFGHI |\nA C|\n");
+}
+
 TEST(Printer, LinesReachingColumn133ContinueOnTheNextLine) {
   testing::TempFolder folder;
   {
     TextFile printer(folder.file("LPT1.TXT"), 132);
     printer.text(std::string(132, 'a')).text("b").end_line();
     printer.text(std::string(132, 'c')).end_line();
+    printer.text(std::string(131, 'd')).text("\xC3\x9C\xC3\x9C").end_line();
   }
-  EXPECT_EQ(folder.read("LPT1.TXT"),
-            std::string(132, 'a') + "\nb\n" + std::string(132, 'c') + "\n");
+  EXPECT_EQ(folder.read("LPT1.TXT"), std::string(132, 'a') + "\nb\n" + std::string(132, 'c') +
+                                         "\n" + std::string(131, 'd') + "\xC3\x9C\n\xC3\x9C\n");
 }
 
 TEST(Printer, IsCreatedOnFirstUseAndAppendedTo) {

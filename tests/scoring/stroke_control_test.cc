@@ -24,13 +24,13 @@ HoleValues all(int16_t value) {
 
 TEST(StrokeControl, BandEdges) {
   // Every hole 6 over par: the cap each band leaves shows in the adjustment.
-  EXPECT_EQ(apply_stroke_control(0, all(6)), 18 * 5);    // capped at 1
+  EXPECT_EQ(apply_stroke_control(0, all(6)), 18 * 5);  // capped at 1
   EXPECT_EQ(apply_stroke_control(-2, all(6)), 18 * 5);
-  EXPECT_EQ(apply_stroke_control(18, all(6)), 18 * 4);   // capped at 2
+  EXPECT_EQ(apply_stroke_control(18, all(6)), 18 * 4);      // capped at 2
   EXPECT_EQ(apply_stroke_control(19, all(6)), 3 + 17 * 4);  // first at 3, the rest at 2
-  EXPECT_EQ(apply_stroke_control(36, all(6)), 18 * 3);   // capped at 3
+  EXPECT_EQ(apply_stroke_control(36, all(6)), 18 * 3);      // capped at 3
   EXPECT_EQ(apply_stroke_control(37, all(6)), 2 + 17 * 3);  // first at 4, the rest at 3
-  EXPECT_EQ(apply_stroke_control(54, all(6)), 18 * 2);   // capped at 4
+  EXPECT_EQ(apply_stroke_control(54, all(6)), 18 * 2);      // capped at 4
   EXPECT_EQ(apply_stroke_control(1, all(6)), 4 + 17 * 5);   // first at 2, the rest at 1
 }
 

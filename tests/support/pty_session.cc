@@ -12,13 +12,14 @@
 
 namespace golf::testing {
 
-PtySession::PtySession(const std::string& folder) {
+PtySession::PtySession(const std::string& folder, const std::string& typed_ahead) {
   winsize size{};
   size.ws_row = 50;
   size.ws_col = 132;
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
     throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &before_);
+  if (!typed_ahead.empty()) type(typed_ahead);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {

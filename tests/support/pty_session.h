@@ -10,7 +10,8 @@ namespace golf::testing {
 
 class PtySession {
  public:
-  explicit PtySession(const std::string& folder);
+  // `typed_ahead` is typed before the program starts.
+  explicit PtySession(const std::string& folder, const std::string& typed_ahead = "");
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

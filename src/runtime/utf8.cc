@@ -1,0 +1,58 @@
+#include "runtime/utf8.h"
+
+namespace golf {
+
+namespace {
+
+bool is_continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+size_t utf8_length_at(std::string_view text, size_t i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  unsigned char lead = byte(0);
+  size_t length = 1;
+  unsigned char second_low = 0x80;  // the range the second byte must lie in
+  unsigned char second_high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) second_low = 0xA0;   // no overlong forms
+    if (lead == 0xED) second_high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) second_low = 0x90;
+    if (lead == 0xF4) second_high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 1;
+  }
+  if (i + length > text.size()) return 1;
+  if (byte(1) < second_low || byte(1) > second_high) return 1;
+  for (size_t k = 2; k < length; ++k)
+    if (!is_continuation(byte(k))) return 1;
+  return length;
+}
+
+int text_columns(std::string_view text) {
+  int columns = 0;
+  for (size_t i = 0; i < text.size(); ++columns) {
+    // Plain ASCII is by far the common case: one byte, one column.
+    i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : utf8_length_at(text, i);
+  }
+  return columns;
+}
+
+std::string_view utf8_prefix(std::string_view text, size_t max_bytes) {
+  size_t end = 0;
+  while (end < text.size()) {
+    size_t next = end + utf8_length_at(text, end);
+    if (next > max_bytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace golf
