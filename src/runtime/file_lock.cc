@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "runtime/file_error.h"
+#include "runtime/posix_io.h"
 
 namespace golf {
 
@@ -13,8 +14,7 @@ bool FileLock::acquire(const std::string& path) {
   release();
   // flock belongs to this open file description: closing another descriptor
   // of the same file does not release it.
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw FileError(path, errno);
+  fd_ = open_regular_file(path, O_RDWR | O_CREAT);
   while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     int reason = errno;

@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "runtime/posix_io.h"
+
 namespace golf {
 
 namespace {
@@ -77,13 +79,8 @@ void PosixTerminal::write(std::string_view bytes) {
 }
 
 void PosixTerminal::flush() {
-  size_t done = 0;
-  while (done < out_buffer_.size()) {
-    ssize_t n = ::write(out_fd_, out_buffer_.data() + done, out_buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // a screen that is gone cannot be told about it
-    done += static_cast<size_t>(n);
-  }
+  // A screen that is gone cannot be told about it.
+  (void)write_all(out_fd_, out_buffer_);
   out_buffer_.clear();
 }
 

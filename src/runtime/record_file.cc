@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "runtime/file_error.h"
+#include "runtime/posix_io.h"
 #include "runtime/utf8.h"
 
 namespace golf {
@@ -21,14 +22,7 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::open() {
-  if (fd_ >= 0) return;
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw FileError(path_, errno);
-  struct stat info {};
-  if (fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode)) {
-    close();
-    throw FileError(path_, "not a regular file");
-  }
+  if (fd_ < 0) fd_ = open_regular_file(path_, O_RDWR | O_CREAT);
 }
 
 void RecordFile::close() {
@@ -59,18 +53,12 @@ void RecordFile::write(int record_number) {
   if (observer_) observer_->before_write(path_);
   off_t offset = static_cast<off_t>(record_number - 1) * record_length();
   int64_t old_length = length();
-  size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::pwrite(fd_, buffer_.data() + done, buffer_.size() - done, offset + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int reason = n < 0 ? errno : ENOSPC;
-      // A record that could not be appended whole is taken back, so the file
-      // never ends in a torn record.
-      if (offset + static_cast<off_t>(done) > old_length) (void)::ftruncate(fd_, old_length);
-      throw FileError(path_, reason);
-    }
-    done += static_cast<size_t>(n);
+  std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
+  if (int reason = write_all(fd_, bytes, offset)) {
+    // A record that could not be appended whole is taken back, so the file
+    // never ends in a torn record.
+    if (offset + record_length() > old_length) (void)::ftruncate(fd_, old_length);
+    throw FileError(path_, reason);
   }
 }
 
@@ -81,7 +69,7 @@ int64_t RecordFile::length() const {
 }
 
 void RecordFile::sync() {
-  if (fd_ >= 0 && fdatasync(fd_) != 0 && errno != EINVAL) throw FileError(path_, errno);
+  sync_data(fd_, path_);
 }
 
 int16_t RecordFile::get_int(int offset) const {
@@ -94,6 +82,14 @@ void RecordFile::set_int(int offset, int16_t value) {
   auto bits = static_cast<uint16_t>(value);
   buffer_[static_cast<size_t>(offset)] = static_cast<uint8_t>(bits & 0xFF);
   buffer_[static_cast<size_t>(offset) + 1] = static_cast<uint8_t>(bits >> 8);
+}
+
+void RecordFile::get_ints(int offset, std::span<int16_t> values) const {
+  for (size_t i = 0; i < values.size(); ++i) values[i] = get_int(offset + 2 * static_cast<int>(i));
+}
+
+void RecordFile::set_ints(int offset, std::span<const int16_t> values) {
+  for (size_t i = 0; i < values.size(); ++i) set_int(offset + 2 * static_cast<int>(i), values[i]);
 }
 
 std::string RecordFile::get_text(int offset, int width) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,12 @@ class RecordFile {
   const std::string& path() const { return path_; }
   void set_observer(WriteObserver* observer) { observer_ = observer; }
 
-  // Fields of the buffer.
+  // Fields of the buffer: 16-bit whole numbers, low byte first.
   int16_t get_int(int offset) const;
   void set_int(int offset, int16_t value);
+  // Consecutive whole-number fields starting at `offset`.
+  void get_ints(int offset, std::span<int16_t> values) const;
+  void set_ints(int offset, std::span<const int16_t> values);
   // The stored bytes as they are (zero bytes too: only output shows them as
   // blanks).
   std::string get_text(int offset, int width) const;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "runtime/file_error.h"
+#include "runtime/posix_io.h"
 
 namespace golf {
 
@@ -20,15 +21,7 @@ TextFile::~TextFile() {
 }
 
 void TextFile::open() {
-  if (fd_ >= 0) return;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw FileError(path_, errno);
-  struct stat info {};
-  if (fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    throw FileError(path_, "not a regular file");
-  }
+  if (fd_ < 0) fd_ = open_regular_file(path_, O_WRONLY | O_APPEND | O_CREAT);
 }
 
 void TextFile::close() {
@@ -42,13 +35,14 @@ void TextFile::close() {
 }
 
 void TextFile::sync() {
-  if (fd_ >= 0 && fdatasync(fd_) != 0 && errno != EINVAL) throw FileError(path_, errno);
+  sync_data(fd_, path_);
 }
 
 void TextFile::emit(std::string_view bytes) {
   pending_.append(bytes);
-  size_t end = pending_.rfind('\n');
-  if (end == std::string::npos) return;
+  size_t end = bytes.rfind('\n');
+  if (end == std::string_view::npos) return;
+  end += pending_.size() - bytes.size();
   // Each finished line goes to the operating system at once.
   std::string lines = pending_.substr(0, end + 1);
   pending_.erase(0, end + 1);
@@ -58,13 +52,13 @@ void TextFile::emit(std::string_view bytes) {
 void TextFile::write_out(std::string_view bytes) {
   if (observer_) observer_->before_write(path_);
   open();
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(path_, errno);
-    if (n == 0) throw FileError(path_, ENOSPC);
-    done += static_cast<size_t>(n);
+  struct stat info {};
+  if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
+  if (int reason = write_all(fd_, bytes)) {
+    // Lines that could not be written whole are taken back: the file never
+    // ends in a torn line for the next run to glue onto.
+    (void)::ftruncate(fd_, info.st_size);
+    throw FileError(path_, reason);
   }
 }
 

@@ -33,7 +33,6 @@ class TextOut {
   void close_open_line() {
     if (column_ != 1) end_line();
   }
-  int current_column() const { return column_; }
 
  protected:
   // Receives the bytes; a line ends with "\n".
