@@ -5,7 +5,7 @@
 #include <random>
 
 #include "database/club.h"
-#include "database/name_index.h"
+#include "reports/index_rebuild.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/script_terminal.h"
@@ -41,8 +41,8 @@ void BM_LookupPlayer(benchmark::State& state) {
   std::string last = club.names[club.record_count];
   std::string missing = testing::padded("NOBODY", 18);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lookup_player(club, last));
-    benchmark::DoNotOptimize(lookup_player(club, missing));
+    benchmark::DoNotOptimize(lookup_player(club.lookup(), last));
+    benchmark::DoNotOptimize(lookup_player(club.lookup(), missing));
   }
   state.SetLabel("two lookups: the last player and a name not on file");
 }
@@ -55,9 +55,8 @@ void BM_RebuildNameIndex(benchmark::State& state) {
   club.index.open();
   fill_names(club, static_cast<int>(state.range(0)), state.range(1) != 0);
   for (auto _ : state) {
-    club.index.set_int(0, 0);
-    club.index.write(1);  // stale: the next rebuild runs in full
-    rebuild_name_index(club);
+    club.index.write_empty();  // stale: the next rebuild runs in full
+    rebuild_name_index(club.screen, club.index, club.names, club.record_count);
   }
   state.SetLabel(state.range(1) != 0 ? "added in name order" : "added in random order");
 }
@@ -149,15 +148,15 @@ void BM_FlushOfOneRound(benchmark::State& state) {
   TempFolder folder;
   testing::ScriptTerminal terminal;
   Club club(folder.path(), terminal);
-  club.data.open();
+  club.player_file.open();
   club.history.open();
   club.index.open();
   club.course_file.open();
   club.log.open();
-  int record = 1;
   for (auto _ : state) {
-    club.data.write(2);
-    club.history.write(record++);
+    club.player_file.write(2);
+    int16_t head = 0;  // a first entry: one record written
+    club.history.append(head, {"01/05/93", "PINE VALLEY", 95});
     club.log.text("a score line").end_line();
     club.printer.text("a score line").end_line();
     club.sync();

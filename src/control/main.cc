@@ -17,15 +17,10 @@ int main(int argc, char** argv) {
   }
   golf::install_stop_signals();
   golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
-  int status = 1;
+  int status = 0;
   try {
     golf::Club club(".", terminal);
-    try {
-      status = golf::run_program(club);
-    } catch (const golf::ClubInUse& in_use) {
-      club.screen.close_open_line();
-      club.screen.text(in_use.what()).end_line();
-    }
+    status = golf::run_program(club);
   } catch (const golf::FileError& error) {
     terminal.restore();
     std::fprintf(stderr, "\nFILE ERROR: %s\n", error.what());

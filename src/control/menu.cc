@@ -87,7 +87,7 @@ void main_menu(Club& club) {
   bool reset_colour = true;
   for (;;) {
     if (reset_colour) club.screen.colour(15);
-    club.screen.blank_line();
+    club.screen.end_line();  // ends a line an operation left open, or an empty one
     int selection = ask_selection(club.screen);
     club.screen.colour(selection_colour(selection));
     AfterOperation next = run_selection(club, selection);
@@ -98,7 +98,7 @@ void main_menu(Club& club) {
 
 void end_program(Club& club) {
   club.screen.close_open_line();
-  club.data.close();
+  club.player_file.close();
   club.history.close();
   club.log.close();
   club.index.close();
@@ -113,6 +113,10 @@ int run_program(Club& club) {
     main_menu(club);
   } catch (const EndOfInput&) {
     // The keyboard is done: end as END PROGRAM does.
+  } catch (const ClubInUse& in_use) {
+    club.screen.close_open_line();
+    club.screen.text(in_use.what()).end_line();
+    return 1;
   }
   end_program(club);
   return 0;

@@ -9,8 +9,8 @@ namespace golf {
 
 void open_files(Club& club) {
   // The lock comes first, so a second run writes nothing at all.
-  if (!club.lock.acquire(club.data.path())) throw ClubInUse();
-  club.data.open();
+  if (!club.lock.acquire(club.player_file.path())) throw ClubInUse();
+  club.player_file.open();
   club.history.open();
   club.log.open();
   club.index.open();
@@ -19,19 +19,23 @@ void open_files(Club& club) {
 
 namespace {
 
+constexpr int kSkipsPerSortedRun = 4;  // the lookup's coarse skip: quarters
+constexpr int kDateColumnsShown = 10;
+
 struct LoadTotals {
   int largest_history_head = 0;
   int inactive = 0;
 };
 
 LoadTotals load_names(Club& club) {
+  RecordFile& player_file = club.player_file;
   LoadTotals totals;
   for (int r = 2; r <= club.record_count; ++r) {
-    club.data.read(r);
-    club.names.set(r, player_name(club.data));
+    player_file.read(r);
+    club.names.set(r, player_name(player_file));
     totals.largest_history_head =
-        std::max<int>(totals.largest_history_head, club.data.get_int(player_field::kHistoryHead));
-    if (!is_active(club.data)) ++totals.inactive;
+        std::max<int>(totals.largest_history_head, player_file.get_int(player_field::kHistoryHead));
+    if (!is_active(player_file)) ++totals.inactive;
   }
   return totals;
 }
@@ -39,7 +43,7 @@ LoadTotals load_names(Club& club) {
 void show_history_warning(Club& club, int largest_history_head) {
   Screen& screen = club.screen;
   screen.text("DATA BASE HISTORY POINTER = ").number(largest_history_head).end_line();
-  screen.text("HISTORY FILE SIZE = ").number(club.history_count).end_line();
+  screen.text("HISTORY FILE SIZE = ").number(club.history.count()).end_line();
   screen.blank_line();
   screen.text("HISTORY FILE NOT CORRECT, REPLACE OR PURGE HISTORY").end_line();
 }
@@ -49,29 +53,29 @@ bool create_database(Club& club) {
   club.record_count = 1;
   club.screen.text("** WARNING DATA BASE NOT FOUND **").end_line();
   if (club.screen.ask("CREATE NEW DATA BASE? Y/N") == "N") return false;
-  club.data.clear_buffer();
-  club.data.write(1);
-  club.index.set_int(0, 0);
-  club.index.write(1);
+  club.player_file.clear_buffer();
+  club.player_file.write(1);
+  club.index.write_empty();
   club.sync();
-  club.history_count = 1;
+  club.history.set_count(1);  // record 1 of a new history file stays unused
   return true;
 }
 
 void read_control_record(Club& club, int inactive) {
-  club.data.read(1);
+  RecordFile& player_file = club.player_file;
+  player_file.read(1);
   club.sorted_count =
-      std::clamp<int>(club.data.get_int(control_field::kSortedCount), 0, club.record_count);
-  club.sorted_step = static_cast<int>(round_half_even(club.sorted_count, 4));
-  std::string date = club.data.get_text(control_field::kPostingDate, kNameWidth);
-  club.screen.text("DATE BASE DATE IS ").field(date, 10);
+      std::clamp<int>(player_file.get_int(control_field::kSortedCount), 0, club.record_count);
+  club.sorted_step = static_cast<int>(round_half_even(club.sorted_count, kSkipsPerSortedRun));
+  std::string date = player_file.get_text(control_field::kPostingDate, kNameWidth);
+  club.screen.text("DATE BASE DATE IS ").field(date, kDateColumnsShown);
   club.screen.text("TOTAL MEMBERS = ").number(club.record_count - 1);
   club.screen.text("INACTIVE = ").number(inactive).end_line();
   club.posting_date = date;
 }
 
-// File lengths in records, rounded to the nearest, halves to even, and kept
-// within the record numbers the 16-bit fields can hold.
+// The player file's length in records, rounded to the nearest, halves to
+// even, and kept within the record numbers the 16-bit fields can hold.
 int records_in(const RecordFile& file) {
   int64_t records = round_half_even(file.length(), file.record_length());
   return static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber));
@@ -81,8 +85,8 @@ int records_in(const RecordFile& file) {
 
 bool load_database(Club& club) {
   club.screen.clear();
-  club.history_count = records_in(club.history);
-  club.record_count = records_in(club.data);
+  club.history.count_records();
+  club.record_count = records_in(club.player_file);
   if (club.record_count == 0) {
     if (!create_database(club)) return false;
     read_control_record(club, 0);
@@ -90,7 +94,7 @@ bool load_database(Club& club) {
   }
   club.screen.text("LOADING DATA BASE,  PROGRAM VERSION KZ").end_line();
   LoadTotals totals = load_names(club);
-  if (club.history_count < totals.largest_history_head) {
+  if (club.history.count() < totals.largest_history_head) {
     show_history_warning(club, totals.largest_history_head);
     return true;
   }

@@ -1,8 +1,5 @@
 #include "database/club.h"
 
-#include "database/history_file.h"
-#include "database/name_index.h"
-
 namespace golf {
 
 namespace {
@@ -15,15 +12,15 @@ std::string in_folder(const std::string& folder, const char* name) {
 
 Club::Club(const std::string& folder_path, Terminal& terminal)
     : screen(terminal),
-      printer(in_folder(folder_path, "LPT1.TXT"), 132),
+      printer(in_folder(folder_path, "LPT1.TXT"), kPrinterWidth),
       log(in_folder(folder_path, "GOLFPOST"), 0),
-      data(in_folder(folder_path, "GOLFDATA"), kPlayerRecordLength),
-      history(in_folder(folder_path, "GOLFHIST"), kHistoryRecordLength),
-      index(in_folder(folder_path, "GOLF.INX"), kIndexRecordLength),
-      course_file(in_folder(folder_path, "GOLFCLUB"), kClubRecordLength) {}
+      player_file(in_folder(folder_path, "GOLFDATA"), kPlayerRecordLength),
+      history(in_folder(folder_path, "GOLFHIST")),
+      index(in_folder(folder_path, "GOLF.INX")),
+      course_file(in_folder(folder_path, "GOLFCLUB")) {}
 
 void Club::sync() {
-  data.sync();
+  player_file.sync();
   history.sync();
   index.sync();
   course_file.sync();
@@ -34,8 +31,12 @@ void Club::sync() {
 
 void Club::set_write_observer(WriteObserver* observer) {
   write_observer = observer;
-  for (RecordFile* file : {&data, &history, &index, &course_file}) file->set_observer(observer);
-  for (TextFile* file : {&printer, &log}) file->set_observer(observer);
+  player_file.set_observer(observer);
+  history.set_observer(observer);
+  index.set_observer(observer);
+  course_file.set_observer(observer);
+  printer.set_observer(observer);
+  log.set_observer(observer);
 }
 
 }  // namespace golf

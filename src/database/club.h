@@ -1,17 +1,22 @@
-// Everything one run of the program holds: its devices, its five files with
+// Everything one run of the program holds: its devices, its club files with
 // their record buffers, and the run-wide values.
 #pragma once
 
 #include <string>
 
 #include "database/course_file.h"
+#include "database/history_file.h"
+#include "database/name_index.h"
 #include "database/player_file.h"
+#include "database/player_lookup.h"
 #include "runtime/file_lock.h"
 #include "runtime/record_file.h"
 #include "runtime/screen.h"
 #include "runtime/text_file.h"
 
 namespace golf {
+
+constexpr int kPrinterWidth = 132;
 
 struct Club {
   // The files live in `folder`; the keyboard and screen are `terminal`.
@@ -23,22 +28,23 @@ struct Club {
   // Shows every file change to `observer` (tests only; none by default).
   void set_write_observer(WriteObserver* observer);
 
+  // What a name lookup searches.
+  PlayerLookup lookup() const { return {names, record_count, sorted_count, sorted_step}; }
+
   Screen screen;
-  TextFile printer;        // LPT1.TXT, 132 columns
+  TextFile printer;        // LPT1.TXT
   TextFile log;            // GOLFPOST
-  RecordFile data;         // GOLFDATA
-  RecordFile history;      // GOLFHIST
-  RecordFile index;        // GOLF.INX
-  RecordFile course_file;  // GOLFCLUB
+  RecordFile player_file;  // GOLFDATA
+  HistoryFile history;     // GOLFHIST
+  NameIndex index;         // GOLF.INX
+  CourseFile course_file;  // GOLFCLUB
   FileLock lock;
   WriteObserver* write_observer = nullptr;
 
-  int record_count = 0;   // highest record number of GOLFDATA
-  int history_count = 0;  // records in GOLFHIST
-  int sorted_count = 0;   // records 2..sorted_count are in name order
-  int sorted_step = 0;
-  int index_count = 0;       // IndexRecord 1 as last read or written
-  std::string posting_date;  // 18 characters once known, else empty
+  int record_count = 0;      // highest record number of GOLFDATA
+  int sorted_count = 0;      // records 2..sorted_count are in name order
+  int sorted_step = 0;       // the stride of the lookup's coarse skip over them
+  std::string posting_date;  // kNameWidth bytes once read, else empty
 
   NameTable names;
   PlayerWorkingSet player;

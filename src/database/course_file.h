@@ -2,37 +2,55 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "database/player_file.h"
+#include "runtime/record_file.h"
 
 namespace golf {
 
-struct Club;
-class Screen;
-
 constexpr int kClubRecordLength = 56;
+constexpr int kClubNameWidth = 18;
 
 namespace club_field {
-constexpr int kClubName = 0;  // 18 characters
-constexpr int kPar = 18;      // 18 values, hole 1 first
+constexpr int kClubName = 0;  // kClubNameWidth characters
+constexpr int kPar = 18;      // kHoles values, hole 1 first
 constexpr int kParTotal = 54;
 }  // namespace club_field
 
-// The course in memory; its name stays in the GOLFCLUB record buffer.
+// The course's pars; its name stays in the GOLFCLUB record buffer.
 struct Course {
   HoleValues par{};
   int16_t par_total = 0;
 };
 
-// The setup dialogue: club name and eighteen pars, confirmed, then stored.
-void setup_course(Club& club);
-// Reads record 1 of GOLFCLUB into the Course.
-void load_course(Club& club);
-// The hole numbers 1 to 18, four columns each, on one screen line: the
-// heading of the rows of pars and of hole scores.
-void show_hole_numbers(Screen& screen);
+class CourseFile {
+ public:
+  explicit CourseFile(std::string path) : file_(std::move(path), kClubRecordLength) {}
 
-// The club name as it lies in the GOLFCLUB record buffer.
-std::string club_name(const Club& club);
+  void open() { file_.open(); }
+  void close() { file_.close(); }
+  void sync() { file_.sync(); }
+  const std::string& path() const { return file_.path(); }
+  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
+
+  // Whether a course has been stored (the file is not empty).
+  bool is_set_up() const { return file_.length() != 0; }
+
+  // The club name in the record buffer: set from a typed name (cut to its
+  // width), and as stored.
+  void set_club_name(std::string_view typed_name);
+  std::string club_name() const;
+
+  // Writes the club name in the buffer and the pars as record 1.
+  void store(const Course& course);
+  // Reads record 1: the club name into the buffer, the pars into the result.
+  // A file shorter than its record loads its missing bytes as zero.
+  Course load();
+
+ private:
+  RecordFile file_;
+};
 
 }  // namespace golf

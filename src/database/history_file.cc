@@ -2,65 +2,64 @@
 
 #include <vector>
 
-#include "database/club.h"
+#include "database/player_file.h"
+#include "runtime/format.h"
 
 namespace golf {
 
-namespace {
+void HistoryFile::remove() {
+  file_.remove();
+  count_ = 0;
+}
 
-// Reads each record of the chain into the buffer and calls visit with its
-// number. Returns false when a broken link ended the walk.
-bool walk_chain(Club& club, int head, const std::function<void(int)>& visit) {
-  std::vector<bool> visited(static_cast<size_t>(club.history_count) + 1, false);
+void HistoryFile::count_records() {
+  int64_t records = round_half_even(file_.length(), kHistoryRecordLength);
+  count_ = static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber));
+}
+
+bool HistoryFile::full() const {
+  return count_ >= kMaxRecordNumber;
+}
+
+bool HistoryFile::walk_chain(int head, const std::function<void(int)>& visit) {
+  std::vector<bool> visited(static_cast<size_t>(count_) + 1, false);
   for (int p = head; p != 0;) {
-    if (p < 1 || p > club.history_count || visited[static_cast<size_t>(p)]) return false;
+    if (p < 1 || p > count_ || visited[static_cast<size_t>(p)]) return false;
     visited[static_cast<size_t>(p)] = true;
-    club.history.read(p);
+    file_.read(p);
     visit(p);
-    p = club.history.get_int(history_field::kNext);
+    p = file_.get_int(history_field::kNext);
   }
   return true;
 }
 
-}  // namespace
-
-bool history_full(const Club& club) {
-  return club.history_count >= kMaxRecordNumber;
-}
-
-void append_history(Club& club, int16_t score, std::string_view date, std::string_view club_name) {
-  RecordFile& history = club.history;
+void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
   int last = 0;
-  walk_chain(club, club.player.history_head, [&](int record) { last = record; });
+  walk_chain(history_head, [&](int record) { last = record; });
 
-  int entry = ++club.history_count;
-  history.clear_buffer();
-  history.set_text(history_field::kDate, 8, date);
-  history.set_text(history_field::kClub, 20, club_name);
-  history.set_int(history_field::kScore, score);
-  history.set_int(history_field::kNext, 0);
-  history.write(entry);
+  int entry = ++count_;
+  file_.clear_buffer();
+  file_.set_text(history_field::kDate, kHistoryDateWidth, round.date);
+  file_.set_text(history_field::kClub, kHistoryClubWidth, round.club);
+  file_.set_int(history_field::kScore, round.score);
+  file_.set_int(history_field::kNext, 0);
+  file_.write(entry);
 
   if (last == 0) {
-    club.player.history_head = static_cast<int16_t>(entry);
+    history_head = static_cast<int16_t>(entry);
     return;
   }
-  history.read(last);
-  history.set_int(history_field::kNext, static_cast<int16_t>(entry));
-  history.write(last);
+  file_.read(last);
+  file_.set_int(history_field::kNext, static_cast<int16_t>(entry));
+  file_.write(last);
 }
 
-bool walk_history(Club& club, int head, const std::function<void(const HistoryEntry&)>& visit) {
-  const RecordFile& history = club.history;
-  return walk_chain(club, head, [&](int) {
-    visit(HistoryEntry{history.get_text(history_field::kDate, 8),
-                       history.get_text(history_field::kClub, 20),
-                       history.get_int(history_field::kScore)});
+bool HistoryFile::walk(int head, const std::function<void(const HistoryEntry&)>& visit) {
+  return walk_chain(head, [&](int) {
+    visit(HistoryEntry{file_.get_text(history_field::kDate, kHistoryDateWidth),
+                       file_.get_text(history_field::kClub, kHistoryClubWidth),
+                       file_.get_int(history_field::kScore)});
   });
-}
-
-void write_history_line(TextOut& out, const HistoryEntry& entry) {
-  out.field(entry.date).text("  ").field(entry.club).text("  ").number(entry.score).end_line();
 }
 
 }  // namespace golf

@@ -7,43 +7,68 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/text_out.h"
+#include "runtime/record_file.h"
 
 namespace golf {
 
-struct Club;
-
 constexpr int kHistoryRecordLength = 33;
+constexpr int kHistoryDateWidth = 8;
+constexpr int kHistoryClubWidth = 20;
 
 namespace history_field {
-constexpr int kDate = 0;  // 8 characters
-constexpr int kClub = 8;  // 20 characters
+constexpr int kDate = 0;  // kHistoryDateWidth characters
+constexpr int kClub = 8;  // kHistoryClubWidth characters
 constexpr int kScore = 28;
 constexpr int kReserved = 30;  // one byte, zero
 constexpr int kNext = 31;
 }  // namespace history_field
 
+// One round as a listing shows it: texts as stored.
 struct HistoryEntry {
   std::string date;
   std::string club;
   int16_t score = 0;
 };
 
-// Whether the next history entry would lie beyond the last record number.
-bool history_full(const Club& club);
+class HistoryFile {
+ public:
+  explicit HistoryFile(std::string path) : file_(std::move(path), kHistoryRecordLength) {}
 
-// Appends a round to the chain of the player in the working set: the new
-// entry is written first, then the link to it (the previous entry's `next`,
-// or the working set's history_head).
-void append_history(Club& club, int16_t score, std::string_view date, std::string_view club_name);
+  void open() { file_.open(); }
+  void close() { file_.close(); }
+  void sync() { file_.sync(); }
+  // Deletes the file; numbering starts again at record 1.
+  void remove();
+  const std::string& path() const { return file_.path(); }
+  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
 
-// Walks a chain from `head`, oldest entry first. Stops at a link of 0, a link
-// outside 1..history_count or one already visited; returns false when the
-// chain ended in such a broken link rather than in 0.
-bool walk_history(Club& club, int head, const std::function<void(const HistoryEntry&)>& visit);
+  // history_count: the records in the file, the highest record number in use.
+  int count() const { return count_; }
+  void set_count(int count) { count_ = count; }
+  // Sets the count from the file's length, in whole records rounded to the
+  // nearest, halves to even.
+  void count_records();
 
-// A listing line: date, two blanks, club, two blanks, score in plain form.
-void write_history_line(TextOut& out, const HistoryEntry& entry);
-inline constexpr std::string_view kHistoryChainBroken = "** HISTORY CHAIN BROKEN **";
+  // Whether the next entry would lie beyond the last record number.
+  bool full() const;
+
+  // Appends a round to the chain that starts at `history_head`: the new
+  // entry is written first, then the link to it (the previous entry's
+  // `next`, or `history_head` itself when the chain was empty).
+  void append(int16_t& history_head, const HistoryEntry& round);
+
+  // Walks a chain from `head`, oldest entry first. Stops at a link of 0, a
+  // link outside 1..count() or one already visited; returns false when the
+  // chain ended in such a broken link rather than in 0.
+  bool walk(int head, const std::function<void(const HistoryEntry&)>& visit);
+
+ private:
+  // Reads each record of the chain into the buffer and calls `visit` with
+  // its number; false when a broken link ended the walk.
+  bool walk_chain(int head, const std::function<void(int)>& visit);
+
+  RecordFile file_;
+  int count_ = 0;
+};
 
 }  // namespace golf

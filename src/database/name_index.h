@@ -1,39 +1,63 @@
-// Finding players by name, and GOLF.INX: the player record numbers in
-// ascending name order, which every report walks.
+// GOLF.INX: the player record numbers in ascending name order, which every
+// report walks. IndexRecord 1 holds index_count, the record_count the index
+// was written for; IndexRecords 2..index_count hold the record numbers.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "database/player_file.h"
+#include "runtime/record_file.h"
 
 namespace golf {
 
-struct Club;
-
 constexpr int kIndexRecordLength = 2;
 
-// The record number of the player whose stored name equals `key` (an
-// 18-character name field), searching the name table only.
-std::optional<int> lookup_player(const Club& club, std::string_view key);
-
-// Stores a typed name into the name field of the GOLFDATA record buffer (cut
-// or padded to 18 characters) and looks that field up.
-std::optional<int> find_player(Club& club, std::string_view typed_name);
+namespace index_field {
+constexpr int kValue = 0;  // index_count in record 1, a record number after it
+}  // namespace index_field
 
 // Records 2..record_count in ascending name order, equal names in record
-// order. `comparisons`, when given, receives the name comparisons made.
-std::vector<int> sort_player_names(const NameTable& names, int record_count,
-                                   long* comparisons = nullptr);
+// order.
+std::vector<int> sort_player_names(const NameTable& names, int record_count);
 
-// Rewrites GOLF.INX when players were added since it was written, showing
-// "SORTING", a dot per player, "WRITING INX", a dot per player; the screen
-// line is left open.
-void rebuild_name_index(Club& club);
+class NameIndex {
+ public:
+  // The steps of a rebuild, each reported with the number of players.
+  enum class Step { kSorting, kSorted, kWriting, kWritten };
+  using Progress = std::function<void(Step step, int players)>;
 
-// IndexRecord k (k = 2..index_count): a player record number, or 0 when the
-// entry does not name a player record.
-int index_entry(Club& club, int k);
+  explicit NameIndex(std::string path) : file_(std::move(path), kIndexRecordLength) {}
+
+  void open() { file_.open(); }
+  void close() { file_.close(); }
+  void sync() { file_.sync(); }
+  const std::string& path() const { return file_.path(); }
+  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
+
+  // index_count as last read or written.
+  int count() const { return count_; }
+
+  // The index of a new database: no entries.
+  void write_empty();
+
+  // Reads index_count; true when it equals `record_count`, so that no player
+  // was added since the index was written.
+  bool is_current(int record_count);
+
+  // Writes the entries of the players in name order, then index_count.
+  void rebuild(const NameTable& names, int record_count, const Progress& progress);
+
+  // IndexRecord k (k = 2..count()): a player record number, or 0 when the
+  // entry does not name a record 2..record_count.
+  int entry(int k, int record_count);
+
+ private:
+  void write_value(int record_number, int value);
+
+  RecordFile file_;
+  int count_ = 0;
+};
 
 }  // namespace golf

@@ -2,25 +2,11 @@
 
 namespace golf {
 
-namespace {
-
-template <size_t N>
-void get_values(const RecordFile& data, int offset, std::array<int16_t, N>& values) {
-  for (size_t i = 0; i < N; ++i) values[i] = data.get_int(offset + 2 * static_cast<int>(i));
-}
-
-template <size_t N>
-void set_values(RecordFile& data, int offset, const std::array<int16_t, N>& values) {
-  for (size_t i = 0; i < N; ++i) data.set_int(offset + 2 * static_cast<int>(i), values[i]);
-}
-
-}  // namespace
-
 void unpack_player(const RecordFile& data, PlayerWorkingSet& player) {
   using namespace player_field;
-  get_values(data, kLast10, player.last10);
-  get_values(data, kOverParTotals, player.over_par_totals);
-  get_values(data, kRoundRobin, player.round_robin);
+  data.get_ints(kLast10, player.last10);
+  data.get_ints(kOverParTotals, player.over_par_totals);
+  data.get_ints(kRoundRobin, player.round_robin);
   player.games = data.get_int(kGames);
   player.best = data.get_int(kBest);
   player.year_best = data.get_int(kYearBest);
@@ -32,9 +18,9 @@ void unpack_player(const RecordFile& data, PlayerWorkingSet& player) {
 
 void pack_player(const PlayerWorkingSet& player, RecordFile& data) {
   using namespace player_field;
-  set_values(data, kLast10, player.last10);
-  set_values(data, kOverParTotals, player.over_par_totals);
-  set_values(data, kRoundRobin, player.round_robin);
+  data.set_ints(kLast10, player.last10);
+  data.set_ints(kOverParTotals, player.over_par_totals);
+  data.set_ints(kRoundRobin, player.round_robin);
   data.set_int(kBest, player.best);
   data.set_int(kYearBest, player.year_best);
   data.set_int(kGames, player.games);

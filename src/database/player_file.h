@@ -15,6 +15,9 @@ namespace golf {
 constexpr int kPlayerRecordLength = 132;
 constexpr int kNameWidth = 18;
 constexpr int kMaxRecordNumber = 32767;  // record numbers live in 16-bit fields
+constexpr int kHoles = 18;
+constexpr int kNineHoles = 9;
+constexpr int kLastTenSlots = 10;
 
 constexpr int16_t NO_SCORE = -99;  // an empty last-ten slot; as a handicap, none
 constexpr int16_t NO_BEST = 99;    // a best not yet set
@@ -23,15 +26,15 @@ constexpr int16_t ENTER_ZERO = -999;  // typed in file maintenance to store 0
 
 // Byte offsets of the player record.
 namespace player_field {
-constexpr int kName = 0;
+constexpr int kName = 0;  // kNameWidth characters
 constexpr int kAverage = 18;
 constexpr int kPrevAverage = 20;
 constexpr int kYearBest = 22;
 constexpr int kBest = 24;
 constexpr int kGames = 26;
-constexpr int kLast10 = 28;         // 10 values
-constexpr int kOverParTotals = 48;  // 18 values
-constexpr int kRoundRobin = 84;     // 18 values
+constexpr int kLast10 = 28;         // kLastTenSlots values, oldest first
+constexpr int kOverParTotals = 48;  // kHoles values
+constexpr int kRoundRobin = 84;     // kHoles values
 constexpr int kHandicap = 120;
 constexpr int kHistoryHead = 122;
 constexpr int kActive = 124;    // one character
@@ -42,12 +45,12 @@ constexpr int kReservedWidth = 5;
 
 // Byte offsets of the control record (record 1); every other byte is zero.
 namespace control_field {
-constexpr int kPostingDate = 0;  // 18 characters
+constexpr int kPostingDate = 0;  // kNameWidth characters
 constexpr int kSortedCount = 120;
 }  // namespace control_field
 
-using Last10 = std::array<int16_t, 10>;
-using HoleValues = std::array<int16_t, 18>;
+using Last10 = std::array<int16_t, kLastTenSlots>;
+using HoleValues = std::array<int16_t, kHoles>;
 
 // The numbers of the one player being worked on.
 struct PlayerWorkingSet {
@@ -66,7 +69,7 @@ struct PlayerWorkingSet {
 // The oldest score drops out, the others move up one slot, `newest` goes last.
 inline void push_last10(Last10& last10, int16_t newest) {
   std::copy(last10.begin() + 1, last10.end(), last10.begin());
-  last10[9] = newest;
+  last10.back() = newest;
 }
 
 // Copies the numbers of the player record in the buffer into the working set.

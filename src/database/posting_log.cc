@@ -1,11 +1,12 @@
 #include "database/posting_log.h"
 
-#include "database/club.h"
 #include "runtime/format.h"
 
 namespace golf {
 
 namespace {
+
+constexpr int kNewValuesColumn = 20;
 
 void write_values(TextOut& out, const Last10& values) {
   for (int16_t value : values) out.number(value);
@@ -24,31 +25,31 @@ void write_score_line(TextOut& out, const ScoreLine& line) {
   out.end_line();
 }
 
-void log_posting_date(Club& club) {
-  club.log.text("        ").field(club.posting_date).end_line();
+void log_posting_date(TextOut& log, std::string_view posting_date) {
+  log.text("        ").field(posting_date).end_line();
 }
 
-void log_maintenance_heading(Club& club) {
-  club.log.text("  ").end_line();
-  club.log.field(club.posting_date).zone().text("FILE MAINTENANCE").end_line();
+void log_maintenance_heading(TextOut& log, std::string_view posting_date) {
+  log.text("  ").end_line();
+  log.field(posting_date).zone().text("FILE MAINTENANCE").end_line();
 }
 
-void log_last10_old(Club& club, std::string_view name, const Last10& old_values) {
-  club.log.text("  ").end_line();
-  club.log.field(name).text(" OLD ");
-  write_values(club.log, old_values);
+void log_last10_old(TextOut& log, std::string_view name, const Last10& old_values) {
+  log.text("  ").end_line();
+  log.field(name).text(" OLD ");
+  write_values(log, old_values);
 }
 
-void log_last10_new(Club& club, const Last10& new_values) {
-  club.log.text("  ").end_line();
-  club.log.column(20).text("NEW ");
-  write_values(club.log, new_values);
-  club.log.end_line();
+void log_last10_new(TextOut& log, const Last10& new_values) {
+  log.text("  ").end_line();
+  log.column(kNewValuesColumn).text("NEW ");
+  write_values(log, new_values);
+  log.end_line();
 }
 
-void log_year_clear(Club& club) {
-  club.log.text(" ").end_line();
-  club.log.text("*** YEAR TOTALS CLEARED ***").end_line();
+void log_year_clear(TextOut& log) {
+  log.text(" ").end_line();
+  log.text("*** YEAR TOTALS CLEARED ***").end_line();
 }
 
 }  // namespace golf

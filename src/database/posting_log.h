@@ -9,11 +9,9 @@
 
 namespace golf {
 
-struct Club;
-
 // The score line of a home round, for the printer and the log alike.
 struct ScoreLine {
-  std::string_view name;  // 18 characters
+  std::string_view name;  // the stored name field
   HoleValues strokes_by_hole;
   int16_t gross;
   int16_t over_par;
@@ -21,11 +19,11 @@ struct ScoreLine {
 };
 void write_score_line(TextOut& out, const ScoreLine& line);
 
-void log_posting_date(Club& club);
-void log_maintenance_heading(Club& club);
+void log_posting_date(TextOut& log, std::string_view posting_date);
+void log_maintenance_heading(TextOut& log, std::string_view posting_date);
 // The OLD line is left open while the new values are asked for.
-void log_last10_old(Club& club, std::string_view name, const Last10& old_values);
-void log_last10_new(Club& club, const Last10& new_values);
-void log_year_clear(Club& club);
+void log_last10_old(TextOut& log, std::string_view name, const Last10& old_values);
+void log_last10_new(TextOut& log, const Last10& new_values);
+void log_year_clear(TextOut& log);
 
 }  // namespace golf

@@ -1,16 +1,18 @@
 #include "maintenance/add_player.h"
 
 #include "database/club.h"
-#include "database/name_index.h"
 #include "scoring/handicap.h"
 
 namespace golf {
 
 namespace {
 
+constexpr int16_t kStartingRoundRobin = 6;  // above any hole a player can best
+constexpr int kSeedSlots = 3;               // the newest slots of the last ten
+
 void reset_hole_values(PlayerWorkingSet& player) {
   player.over_par_totals.fill(0);
-  player.round_robin.fill(6);
+  player.round_robin.fill(kStartingRoundRobin);
 }
 
 void reset_season_values(PlayerWorkingSet& player) {
@@ -30,19 +32,19 @@ int16_t enter_handicap(Club& club) {
       club.screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
   if (entry == 0) return NO_SCORE;
   int16_t seed = *seed_score(entry);
-  std::fill(club.player.last10.begin() + 7, club.player.last10.end(), seed);
+  std::fill(club.player.last10.end() - kSeedSlots, club.player.last10.end(), seed);
   return entry;
 }
 
 void store_new_player(Club& club, int16_t handicap) {
-  RecordFile& data = club.data;
-  data.set_int(player_field::kHandicap, handicap);
-  data.set_int(player_field::kPrevAverage, 0);
-  data.zero(player_field::kReserved, player_field::kReservedWidth);
-  pack_player(club.player, data);
+  RecordFile& player_file = club.player_file;
+  player_file.set_int(player_field::kHandicap, handicap);
+  player_file.set_int(player_field::kPrevAverage, 0);
+  player_file.zero(player_field::kReserved, player_field::kReservedWidth);
+  pack_player(club.player, player_file);
   club.record_count += 1;
-  club.names.set(club.record_count, player_name(data));
-  data.write(club.record_count);
+  club.names.set(club.record_count, player_name(player_file));
+  player_file.write(club.record_count);
   club.sync();
 }
 
@@ -53,12 +55,13 @@ void add_player(Club& club) {
   reset_hole_values(club.player);
   for (;;) {
     reset_season_values(club.player);
-    set_active(club.data, true);
+    set_active(club.player_file, true);
     std::string answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");
     if (answer == "END") return;
     if (answer.empty()) continue;
-    if (find_player(club, answer)) {
-      screen.field(player_name(club.data)).text(" ALREADY ON FILE").end_line();
+    // The typed name stays in the buffer's name field: it is the name stored.
+    if (find_player(club.player_file, club.lookup(), answer)) {
+      screen.field(player_name(club.player_file)).text(" ALREADY ON FILE").end_line();
       reset_hole_values(club.player);
       continue;
     }

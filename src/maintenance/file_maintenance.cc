@@ -3,7 +3,6 @@
 #include <string>
 
 #include "database/club.h"
-#include "database/name_index.h"
 #include "database/posting_log.h"
 #include "runtime/format.h"
 
@@ -24,8 +23,8 @@ void change_value(Screen& screen, const std::string& label, int16_t& value) {
 void show_player_screen(Club& club) {
   Screen& screen = club.screen;
   screen.blank_line();
-  screen.text("PLAYER IS ").field(player_name(club.data)).text("ACTIVE = ");
-  screen.field(club.data.get_text(player_field::kActive, 1)).end_line();
+  screen.text("PLAYER IS ").field(player_name(club.player_file)).text("ACTIVE = ");
+  screen.field(club.player_file.get_text(player_field::kActive, 1)).end_line();
   screen.blank_line();
   screen.text("TO CHANGE DATA A VALUE MUST BE ENTERED, INDEX -999 TO ENTER 0").end_line();
   screen.blank_line();
@@ -35,12 +34,12 @@ void show_player_screen(Club& club) {
 
 void change_last10(Club& club) {
   Last10& last10 = club.player.last10;
-  log_last10_old(club, player_name(club.data), last10);
-  for (int slot = 1; slot <= 10; ++slot) {
+  log_last10_old(club.log, player_name(club.player_file), last10);
+  for (int slot = 1; slot <= kLastTenSlots; ++slot) {
     std::string label = "SCORE" + plain_form(slot) + "=";
     change_value(club.screen, label, last10[slot - 1]);
   }
-  log_last10_new(club, last10);
+  log_last10_new(club.log, last10);
   for (int16_t value : last10) club.screen.number(value);
   club.screen.end_line();
 }
@@ -52,18 +51,18 @@ void change_totals(Club& club) {
   change_value(screen, "BEST = ", player.best);
   change_value(screen, "GAMES = ", player.games);
   change_value(screen, "WINS = ", player.wins);
-  for (int hole = 1; hole <= 18; ++hole) {
+  for (int hole = 1; hole <= kHoles; ++hole) {
     std::string label = "TOTAL STROKES OVER PAR FOR HOLE " + plain_form(hole) + " = ";
     change_value(screen, label, player.over_par_totals[hole - 1]);
   }
-  for (int hole = 1; hole <= 18; ++hole) {
+  for (int hole = 1; hole <= kHoles; ++hole) {
     std::string label = "ROUND ROBBIN SCORE FOR HOLE " + plain_form(hole) + " = ";
     change_value(screen, label, player.round_robin[hole - 1]);
   }
 }
 
 void change_status(Club& club) {
-  set_active(club.data, !is_active(club.data));
+  set_active(club.player_file, !is_active(club.player_file));
 }
 
 int ask_option(Screen& screen) {
@@ -90,8 +89,8 @@ void edit_player(Club& club, int record) {
         change_status(club);
         break;
       case 4:
-        pack_player(club.player, club.data);
-        club.data.write(record);
+        pack_player(club.player, club.player_file);
+        club.player_file.write(record);
         club.sync();
         return;
     }
@@ -120,14 +119,14 @@ void file_maintenance(Club& club) {
     screen.text("FILE MAINTENANCE").end_line();
     std::string answer = screen.ask("ENTER NAME OR END ");
     if (answer == "END") return;
-    log_maintenance_heading(club);
-    std::optional<int> record = find_player(club, answer);
+    log_maintenance_heading(club.log, club.posting_date);
+    std::optional<int> record = find_player(club.player_file, club.lookup(), answer);
     if (!record) {
       screen.text(answer).text("  NOT ON FILE").end_line();
       continue;
     }
-    club.data.read(*record);
-    unpack_player(club.data, club.player);
+    club.player_file.read(*record);
+    unpack_player(club.player_file, club.player);
     screen.clear();
     edit_player_to_the_end(club, *record);
     screen.clear();

@@ -1,8 +1,7 @@
 #include "maintenance/queries.h"
 
 #include "database/club.h"
-#include "database/history_file.h"
-#include "database/name_index.h"
+#include "reports/history_listing.h"
 
 namespace golf {
 
@@ -27,20 +26,17 @@ void show_player_history(Club& club) {
     screen.blank_line();
     std::string answer = screen.ask("HISTORY... ENTER PLAYER NAME OR END ");
     if (answer == "END") return;
-    std::optional<int> record = find_player(club, answer);
+    std::optional<int> record = find_player(club.player_file, club.lookup(), answer);
     if (!record) {
       screen.text(answer).text(" NOT ON FILE").end_line();
       continue;
     }
     screen.clear();
-    club.data.read(*record);
+    club.player_file.read(*record);
     screen.blank_line();
-    screen.text("HISTORY FOR : ").field(player_name(club.data)).end_line();
+    screen.text("HISTORY FOR : ").field(player_name(club.player_file)).end_line();
     screen.blank_line();
-    bool whole =
-        walk_history(club, club.data.get_int(player_field::kHistoryHead),
-                     [&](const HistoryEntry& entry) { write_history_line(screen, entry); });
-    if (!whole) screen.text(kHistoryChainBroken).end_line();
+    list_history(screen, club.history, club.player_file.get_int(player_field::kHistoryHead));
   }
 }
 

@@ -10,13 +10,13 @@ namespace {
 void clear_player_year(Club& club) {
   PlayerWorkingSet& player = club.player;
   player.over_par_totals.fill(0);
-  club.data.set_int(player_field::kPrevAverage, player.average);
+  club.player_file.set_int(player_field::kPrevAverage, player.average);
   player.average = 0;
   player.year_best = NO_BEST;
   player.games = 0;
   player.history_head = 0;
   player.wins = 0;
-  pack_player(player, club.data);
+  pack_player(player, club.player_file);
 }
 
 // The history file goes only after every record no longer points into it.
@@ -29,18 +29,18 @@ void delete_history(Club& club) {
 
 bool clear_year_totals(Club& club) {
   if (club.screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
-  log_year_clear(club);
+  log_year_clear(club.log);
   club.log.sync();
   for (int r = 2; r <= club.record_count; ++r) {
-    club.data.read(r);
-    unpack_player(club.data, club.player);
+    club.player_file.read(r);
+    unpack_player(club.player_file, club.player);
     if (club.player.games != 0)
       clear_player_year(club);
     else if (club.player.history_head != 0)
-      club.data.set_int(player_field::kHistoryHead, 0);  // its chain goes with the file
+      club.player_file.set_int(player_field::kHistoryHead, 0);  // its chain goes with the file
     else
       continue;
-    club.data.write(r);
+    club.player_file.write(r);
   }
   delete_history(club);
   return true;
@@ -49,9 +49,9 @@ bool clear_year_totals(Club& club) {
 bool purge_history(Club& club) {
   if (club.screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
   for (int r = 2; r <= club.record_count; ++r) {
-    club.data.read(r);
-    club.data.set_int(player_field::kHistoryHead, 0);
-    club.data.write(r);
+    club.player_file.read(r);
+    club.player_file.set_int(player_field::kHistoryHead, 0);
+    club.player_file.write(r);
   }
   delete_history(club);
   return true;

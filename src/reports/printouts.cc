@@ -1,25 +1,30 @@
 #include "reports/printouts.h"
 
 #include "database/club.h"
-#include "database/history_file.h"
-#include "database/name_index.h"
-#include "reports/report_page.h"
+#include "reports/history_listing.h"
+#include "reports/index_rebuild.h"
+#include "reports/report_pages.h"
 
 namespace golf {
 
 namespace {
 
-void print_player_list_header(Club& club, ReportPage& page) {
-  TextOut& out = club.printer;
-  page.page_number += 1;
-  out.text("\f").end_line();
+constexpr int kListHeadingLines = 5;
+constexpr int kListLastLine = 56;  // at most 52 player lines a page
+
+void print_list_heading(TextOut& out, int page_number) {
   out.blank_line();
-  out.column(20).text("PLAYER LIST ").column(50).text("PAGE ").number(page.page_number);
-  out.end_line();
+  out.column(20).text("PLAYER LIST ").column(50).text("PAGE ").number(page_number).end_line();
   out.blank_line();
   out.text("NAME").column(22).text("HDCP").end_line();
   out.blank_line();
-  page.line_count = 5;
+}
+
+void write_list_line(TextOut& out, const RecordFile& player_file) {
+  out.field(player_name(player_file)).text("  ");
+  out.number(player_file.get_int(player_field::kHandicap));
+  if (!is_active(player_file)) out.text("  ** INACTIVE **");
+  out.end_line();
 }
 
 void print_history_heading(TextOut& out, const std::string& name) {
@@ -35,43 +40,38 @@ void print_history_heading(TextOut& out, const std::string& name) {
 
 void print_player_list(Club& club) {
   Screen& screen = club.screen;
-  TextOut& out = club.printer;
+  RecordFile& player_file = club.player_file;
   screen.clear();
   bool active_only = screen.ask("PRINT ONLY ACTIVE PLAYERS? Y/N ") == "Y";
   screen.text(active_only ? "PRINTING ACTIVE PLAYERS" : "PRINTING PLAYER LIST").end_line();
-  rebuild_name_index(club);
-  ReportPage page;
-  print_player_list_header(club, page);
-  int bound = club.index_count;
-  for (int k = 2; k <= bound; ++k) {
-    int r = index_entry(club, k);
-    if (page.line_count > 56) print_player_list_header(club, page);
-    if (r == 0) continue;
-    club.data.read(r);
-    bool active = is_active(club.data);
-    if (active_only && !active) continue;
-    out.field(player_name(club.data)).text("  ").number(club.data.get_int(player_field::kHandicap));
-    if (!active) out.text("  ** INACTIVE **");
-    out.end_line();
-    page.line_count += 1;
-  }
+  rebuild_name_index(screen, club.index, club.names, club.record_count);
+  PagedPrintout pages(club.printer, print_list_heading, kListHeadingLines, kListLastLine);
+  pages.start_page();
+  for_each_indexed_player(club.index, club.record_count, [&](int r) {
+    // The page test comes at every index entry, before players left out of
+    // an active-only list are skipped: they can start a page.
+    pages.start_page_if_full();
+    if (r == 0) return;
+    player_file.read(r);
+    if (active_only && !is_active(player_file)) return;
+    write_list_line(club.printer, player_file);
+    pages.count_line();
+  });
   club.sync();
 }
 
 void print_year_history(Club& club) {
-  rebuild_name_index(club);
-  int bound = club.index_count;
-  for (int k = 2; k <= bound; ++k) {
-    int r = index_entry(club, k);
-    if (r == 0) continue;
-    club.data.read(r);
-    int head = club.data.get_int(player_field::kHistoryHead);
-    if (head == 0) continue;
-    print_history_heading(club.printer, player_name(club.data));
-    bool whole = walk_history(
-        club, head, [&](const HistoryEntry& entry) { write_history_line(club.printer, entry); });
-    if (!whole) club.printer.text(kHistoryChainBroken).end_line();
-  }
+  RecordFile& player_file = club.player_file;
+  rebuild_name_index(club.screen, club.index, club.names, club.record_count);
+  // One sheet per player with a history; no page numbers, no line count.
+  for_each_indexed_player(club.index, club.record_count, [&](int r) {
+    if (r == 0) return;
+    player_file.read(r);
+    int head = player_file.get_int(player_field::kHistoryHead);
+    if (head == 0) return;
+    print_history_heading(club.printer, player_name(player_file));
+    list_history(club.printer, club.history, head);
+  });
   club.sync();
 }
 

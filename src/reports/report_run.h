@@ -2,8 +2,6 @@
 // report, printed in one run that stores handicaps and season averages.
 #pragma once
 
-#include "reports/report_page.h"
-
 namespace golf {
 
 struct Club;
@@ -12,7 +10,6 @@ void print_report(Club& club);
 
 // The first section: every active player with a freshly computed handicap,
 // which is stored.
-void print_handicap_report(Club& club, ReportPage& page);
-void print_handicap_page_header(Club& club, ReportPage& page);
+void print_handicap_report(Club& club);
 
 }  // namespace golf

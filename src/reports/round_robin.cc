@@ -1,44 +1,40 @@
 #include "reports/round_robin.h"
 
 #include "database/club.h"
-#include "database/name_index.h"
-#include "reports/season_averages.h"
+#include "reports/hole_pages.h"
 
 namespace golf {
 
 namespace {
 
-void print_round_robin_line(TextOut& out, const std::string& name, const HoleValues& holes) {
-  int64_t front_sum = 0;
-  int64_t back_sum = 0;
-  out.field(name, 10);
-  for (int hole = 0; hole < 9; ++hole) {
-    out.picture("####", holes[hole]);
-    front_sum += holes[hole];
-  }
-  out.picture("#####", front_sum);
-  for (int hole = 9; hole < 18; ++hole) {
-    out.picture("####", holes[hole]);
-    back_sum += holes[hole];
-  }
-  out.picture("####", back_sum).picture("####", front_sum + back_sum).end_line();
+constexpr int kNameColumns = 10;
+constexpr int kTitleColumn = 43;
+
+void write_round_robin_line(TextOut& out, std::string_view name, const HoleValues& holes) {
+  NineSums sums = sum_nines(holes);
+  out.field(name, kNameColumns);
+  for (int hole = 0; hole < kNineHoles; ++hole) out.picture("####", holes[hole]);
+  out.picture("#####", sums.front);
+  for (int hole = kNineHoles; hole < kHoles; ++hole) out.picture("####", holes[hole]);
+  out.picture("####", sums.back).picture("####", sums.front + sums.back).end_line();
 }
 
 }  // namespace
 
-void print_round_robin(Club& club, ReportPage& page) {
-  page.page_number = 0;
-  print_hole_page_header(club, page, false);
-  int bound = club.index_count;
-  for (int k = 2; k <= bound; ++k) {
-    int r = index_entry(club, k);
-    if (r != 0) club.data.read(r);
-    if (page.line_count > 55) print_hole_page_header(club, page, false);
-    if (r == 0 || !is_active(club.data)) continue;
-    unpack_player(club.data, club.player);
-    print_round_robin_line(club.printer, player_name(club.data), club.player.round_robin);
-    page.line_count += 1;
-  }
+void print_round_robin(Club& club) {
+  RecordFile& player_file = club.player_file;
+  PagedPrintout pages = hole_pages(club.printer, club.posting_date, kTitleColumn, "ROUND ROBBIN");
+  pages.start_page();
+  for_each_indexed_player(club.index, club.record_count, [&](int r) {
+    if (r != 0) player_file.read(r);
+    // As in the season averages: the page test comes before inactive players
+    // are skipped.
+    pages.start_page_if_full();
+    if (r == 0 || !is_active(player_file)) return;
+    unpack_player(player_file, club.player);
+    write_round_robin_line(club.printer, player_name(player_file), club.player.round_robin);
+    pages.count_line();
+  });
 }
 
 }  // namespace golf

@@ -1,8 +1,7 @@
 #include "scoring/away_posting.h"
 
 #include "database/club.h"
-#include "database/history_file.h"
-#include "scoring/player_choice.h"
+#include "runtime/name_prompt.h"
 
 namespace golf {
 
@@ -21,21 +20,24 @@ void post_away_scores(Club& club) {
   Screen& screen = club.screen;
   show_banner(screen);
   for (;;) {
-    std::optional<int> record = choose_player(club, "ENTER PLAYER NAME OR END ", " IS ");
+    std::optional<int> record =
+        ask_for_player(screen, "ENTER PLAYER NAME OR END ", " IS ", [&](const std::string& name) {
+          return find_and_read_player(club.player_file, club.lookup(), name);
+        });
     if (!record) return;
-    unpack_player(club.data, club.player);
+    unpack_player(club.player_file, club.player);
     std::string date = screen.ask("DATE PLAYED ");
     int16_t score = screen.ask_number(" SCORE ");
     std::string club_played = screen.ask(" CLUB PLAYED ");
-    if (history_full(club)) {
+    if (club.history.full()) {
       screen.text("HISTORY FILE FULL").end_line();
       continue;
     }
-    append_history(club, score, date, club_played);
     PlayerWorkingSet& player = club.player;
+    club.history.append(player.history_head, {date, club_played, score});
     push_last10(player.last10, score);
-    pack_player(player, club.data);
-    club.data.write(*record);
+    pack_player(player, club.player_file);
+    club.player_file.write(*record);
     club.sync();
     show_banner(screen);
   }

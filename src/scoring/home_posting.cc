@@ -1,15 +1,17 @@
 #include "scoring/home_posting.h"
 
 #include "database/club.h"
-#include "database/history_file.h"
 #include "database/posting_log.h"
 #include "runtime/format.h"
-#include "scoring/player_choice.h"
+#include "runtime/name_prompt.h"
+#include "scoring/course_setup.h"
 #include "scoring/stroke_control.h"
 
 namespace golf {
 
 namespace {
+
+constexpr size_t kShortestDate = 8;  // MM/DD/YY
 
 struct Round {
   HoleValues strokes_by_hole{};
@@ -20,16 +22,17 @@ struct Round {
 void start_posting_day(Club& club) {
   std::string date;
   do date = club.screen.ask("ENTER POSTING DATE AS MM/DD/YY ");
-  while (date.size() < 8);
+  while (date.size() < kShortestDate);
 
-  club.data.read(1);
-  club.data.set_text(control_field::kPostingDate, kNameWidth, date);
-  club.posting_date = club.data.get_text(control_field::kPostingDate, kNameWidth);
-  log_posting_date(club);
+  RecordFile& player_file = club.player_file;
+  player_file.read(1);
+  player_file.set_text(control_field::kPostingDate, kNameWidth, date);
+  club.posting_date = player_file.get_text(control_field::kPostingDate, kNameWidth);
+  log_posting_date(club.log, club.posting_date);
   club.printer.text("        ").field(club.posting_date).text("   ");
   club.printer.text("RABBIT/SKIN SHEET ").end_line();
   club.printer.blank_line();
-  club.data.write(1);
+  player_file.write(1);
   club.sync();
 }
 
@@ -37,7 +40,7 @@ Round enter_round(Club& club) {
   Screen& screen = club.screen;
   Round round;
   screen.blank_line();
-  screen.text("ENTER SCORE FOR ").field(player_name(club.data)).end_line();
+  screen.text("ENTER SCORE FOR ").field(player_name(club.player_file)).end_line();
   screen.blank_line();
   show_hole_numbers(screen);
   int gross = 0;
@@ -52,7 +55,7 @@ Round enter_round(Club& club) {
 
 void update_statistics(PlayerWorkingSet& player, const Course& course, const Round& round) {
   HoleValues over_par_by_hole;
-  for (int hole = 0; hole < 18; ++hole)
+  for (int hole = 0; hole < kHoles; ++hole)
     over_par_by_hole[hole] = to_int16(round.strokes_by_hole[hole] - course.par[hole]);
   int16_t over_par = to_int16(round.gross - course.par_total);
 
@@ -61,7 +64,7 @@ void update_statistics(PlayerWorkingSet& player, const Course& course, const Rou
   player.games = to_int16(player.games + 1);
   push_last10(player.last10,
               to_int16(over_par - apply_stroke_control(player.handicap, over_par_by_hole)));
-  for (int hole = 0; hole < 18; ++hole) {
+  for (int hole = 0; hole < kHoles; ++hole) {
     player.over_par_totals[hole] = to_int16(player.over_par_totals[hole] + over_par_by_hole[hole]);
     if (over_par_by_hole[hole] < player.round_robin[hole])
       player.round_robin[hole] = over_par_by_hole[hole];
@@ -71,15 +74,16 @@ void update_statistics(PlayerWorkingSet& player, const Course& course, const Rou
 // Everything one confirmed round writes, in order, with no prompt between.
 void store_round(Club& club, int record, const Round& round) {
   PlayerWorkingSet& player = club.player;
-  std::string name = player_name(club.data);
+  std::string name = player_name(club.player_file);
   ScoreLine line{name, round.strokes_by_hole, round.gross,
                  to_int16(round.gross - club.course.par_total), player.handicap};
   write_score_line(club.log, line);
   write_score_line(club.printer, line);
-  append_history(club, round.gross, club.posting_date, club_name(club));
+  club.history.append(player.history_head,
+                      {club.posting_date, club.course_file.club_name(), round.gross});
   update_statistics(player, club.course, round);
-  pack_player(player, club.data);
-  club.data.write(record);
+  pack_player(player, club.player_file);
+  club.player_file.write(record);
   club.sync();
   club.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
   club.screen.blank_line();
@@ -88,13 +92,16 @@ void store_round(Club& club, int record, const Round& round) {
 // One pass of the player loop: a round posted or refused; false on "END".
 bool post_one_round(Club& club) {
   Screen& screen = club.screen;
-  std::optional<int> record = choose_player(club, "POST... ENTER PLAYER NAME OR END", "IS ");
+  std::optional<int> record = ask_for_player(
+      screen, "POST... ENTER PLAYER NAME OR END", "IS ", [&](const std::string& name) {
+        return find_and_read_player(club.player_file, club.lookup(), name);
+      });
   if (!record) return false;
-  unpack_player(club.data, club.player);
+  unpack_player(club.player_file, club.player);
   Round round = enter_round(club);
   if (screen.ask("DATA CORRECT (Y/N)") != "Y") return true;
   int16_t points = screen.ask_number("Enter points OR wins earned");
-  if (history_full(club)) {
+  if (club.history.full()) {
     screen.text("HISTORY FILE FULL").end_line();
     return true;
   }
@@ -107,8 +114,8 @@ bool post_one_round(Club& club) {
 
 void post_home_scores(Club& club) {
   start_posting_day(club);
-  if (club.course_file.length() == 0) setup_course(club);
-  load_course(club);
+  if (!club.course_file.is_set_up()) setup_course(club.screen, club.course_file);
+  club.course = club.course_file.load();
   while (post_one_round(club)) {
   }
 }

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/club.h"
 #include "support/records.h"
-#include "support/script_terminal.h"
 #include "support/temp_folder.h"
 
 namespace golf {
@@ -14,16 +12,16 @@ using testing::HistoryFixture;
 
 class HistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { club.history.open(); }
+  void SetUp() override { history.open(); }
   void reopen_with(const std::string& bytes) {
-    club.history.close();
+    history.close();
     folder.write("GOLFHIST", bytes);
-    club.history.open();
-    club.history_count = static_cast<int>(bytes.size() / 33);
+    history.open();
+    history.count_records();
   }
   std::vector<HistoryEntry> walk(int head, bool* whole = nullptr) {
     std::vector<HistoryEntry> entries;
-    bool complete = walk_history(club, head, [&](const HistoryEntry& e) { entries.push_back(e); });
+    bool complete = history.walk(head, [&](const HistoryEntry& e) { entries.push_back(e); });
     if (whole) *whole = complete;
     return entries;
   }
@@ -32,25 +30,19 @@ class HistoryTest : public ::testing::Test {
   }
 
   testing::TempFolder folder;
-  testing::ScriptTerminal terminal;
-  Club club{folder.path(), terminal};
+  HistoryFile history{folder.file("GOLFHIST")};
 };
 
 TEST_F(HistoryTest, TwoPlayersPostingInTurnInterleave) {
-  club.history_count = 1;  // a new database: the first entry goes to record 2
-  PlayerWorkingSet a, b;
-  club.player = a;
-  append_history(club, 95, "01/05/1993", "PINE VALLEY       ");
-  a = club.player;
-  club.player = b;
-  append_history(club, 7, "AWAY", "A CLUB NAME LONGER THAN TWENTY");
-  b = club.player;
-  club.player = a;
-  append_history(club, 90, "01/12/93", "PINE VALLEY       ");
-  a = club.player;
+  history.set_count(1);  // a new database: the first entry goes to record 2
+  int16_t a = 0;
+  int16_t b = 0;
+  history.append(a, {"01/05/1993", "PINE VALLEY       ", 95});
+  history.append(b, {"AWAY", "A CLUB NAME LONGER THAN TWENTY", 7});
+  history.append(a, {"01/12/93", "PINE VALLEY       ", 90});
 
-  EXPECT_EQ(a.history_head, 2);
-  EXPECT_EQ(b.history_head, 3);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 3);
   EXPECT_EQ(stored(2), (HistoryFixture{"01/05/19", "PINE VALLEY         ", 95, 4}));
   EXPECT_EQ(stored(3), (HistoryFixture{"AWAY    ", "A CLUB NAME LONGER T", 7, 0}));
   EXPECT_EQ(stored(4), (HistoryFixture{"01/12/93", "PINE VALLEY         ", 90, 0}));
@@ -60,20 +52,25 @@ TEST_F(HistoryTest, TwoPlayersPostingInTurnInterleave) {
   EXPECT_EQ(walk(2)[1].score, 90);
 }
 
-TEST_F(HistoryTest, FirstEntryCostsOneWriteAndLaterOnesTwo) {
-  struct CountingObserver : WriteObserver {
-    void before_write(const std::string&) override { ++writes; }
-    int writes = 0;
-  } counter;
-  club.set_write_observer(&counter);
-  club.history_count = 0;
-  append_history(club, 1, "D", "C");
-  EXPECT_EQ(counter.writes, 1);
-  append_history(club, 2, "D", "C");
-  append_history(club, 3, "D", "C");
-  EXPECT_EQ(counter.writes, 5);
-  EXPECT_EQ(stored(2).next, 3);
-  club.set_write_observer(nullptr);
+TEST_F(HistoryTest, TheNewEntryIsWrittenBeforeTheLinkToIt) {
+  // At each write: the file as it stands, so the order of the writes shows.
+  struct Snapshots : WriteObserver {
+    explicit Snapshots(const testing::TempFolder& f) : folder(f) {}
+    void before_write(const std::string&) override { files.push_back(folder.read("GOLFHIST")); }
+    const testing::TempFolder& folder;
+    std::vector<std::string> files;
+  } snapshots(folder);
+  int16_t head = 0;
+  history.append(head, {"D1", "C", 1});
+  history.set_observer(&snapshots);
+  history.append(head, {"D2", "C", 2});
+  history.set_observer(nullptr);
+
+  ASSERT_EQ(snapshots.files.size(), 2u);  // the entry, then the link
+  EXPECT_EQ(snapshots.files[0].size(), 33u);
+  ASSERT_EQ(snapshots.files[1].size(), 66u);  // the entry is there before the link
+  EXPECT_EQ(testing::decode_history(snapshots.files[1], 1).next, 0);
+  EXPECT_EQ(stored(1).next, 2);
 }
 
 TEST_F(HistoryTest, BrokenChainsStopAndAppendsLinkFromTheLastGoodEntry) {
@@ -88,8 +85,8 @@ TEST_F(HistoryTest, BrokenChainsStopAndAppendsLinkFromTheLastGoodEntry) {
   EXPECT_TRUE(walk(40, &whole).empty());
   EXPECT_FALSE(whole);
 
-  club.player.history_head = 2;
-  append_history(club, 3, "D3", "C");
+  int16_t head = 2;
+  history.append(head, {"D3", "C", 3});
   EXPECT_EQ(stored(2).next, 3);
   EXPECT_EQ(stored(3).next, 0);
   EXPECT_EQ(walk(2, &whole).size(), 2u);
@@ -97,10 +94,9 @@ TEST_F(HistoryTest, BrokenChainsStopAndAppendsLinkFromTheLastGoodEntry) {
 }
 
 TEST_F(HistoryTest, AHeadBeyondTheFileIsReplacedByTheNewEntry) {
-  club.history_count = 0;
-  club.player.history_head = 12;
-  append_history(club, 5, "D", "C");
-  EXPECT_EQ(club.player.history_head, 1);
+  int16_t head = 12;
+  history.append(head, {"D", "C", 5});
+  EXPECT_EQ(head, 1);
 }
 
 }  // namespace

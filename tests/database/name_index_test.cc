@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <random>
 
-#include "database/club.h"
+#include "database/player_lookup.h"
 #include "support/records.h"
-#include "support/script_terminal.h"
 #include "support/temp_folder.h"
 
 namespace golf {
@@ -15,14 +14,14 @@ namespace {
 
 class NameIndexTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    club.data.open();
-    club.index.open();
-    club.record_count = 1;
-  }
+  void SetUp() override { index.open(); }
   void add(const std::string& name) {
-    club.record_count += 1;
-    club.names.set(club.record_count, testing::padded(name, 18));
+    record_count += 1;
+    names.set(record_count, testing::padded(name, 18));
+  }
+  PlayerLookup lookup() const { return {names, record_count, sorted_count, sorted_step}; }
+  std::optional<int> find(const std::string& typed) {
+    return find_player(player_file, lookup(), typed);
   }
   std::vector<int16_t> index_records() {
     std::string bytes = folder.read("GOLF.INX");
@@ -31,31 +30,39 @@ class NameIndexTest : public ::testing::Test {
     return records;
   }
   std::optional<int> linear_lookup(const std::string& key) {
-    for (int i = 2; i <= club.record_count; ++i)
-      if (club.names[i] == key) return i;
+    for (int i = 2; i <= record_count; ++i)
+      if (names[i] == key) return i;
     return std::nullopt;
+  }
+  void rebuild() {
+    index.rebuild(names, record_count, [](NameIndex::Step, int) {});
   }
 
   testing::TempFolder folder;
-  testing::ScriptTerminal terminal;
-  Club club{folder.path(), terminal};
+  RecordFile player_file{folder.file("GOLFDATA"), kPlayerRecordLength};
+  NameIndex index{folder.file("GOLF.INX")};
+  NameTable names;
+  int record_count = 1;
+  int sorted_count = 0;
+  int sorted_step = 0;
 };
 
 TEST_F(NameIndexTest, LookupIsExactAndCaseSensitive) {
   add("SMITH");
   add("ADAMS");
-  EXPECT_EQ(find_player(club, "SMITH"), 2);
-  EXPECT_EQ(find_player(club, "ADAMS"), 3);
-  EXPECT_EQ(find_player(club, "smith"), std::nullopt);
-  EXPECT_EQ(find_player(club, "AARON"), std::nullopt);  // before every name
-  EXPECT_EQ(find_player(club, "ZZZ"), std::nullopt);    // after every name
-  EXPECT_EQ(find_player(club, "SMIT"), std::nullopt);
-  EXPECT_EQ(find_player(club, ""), std::nullopt);
+  EXPECT_EQ(find("SMITH"), 2);
+  EXPECT_EQ(find("ADAMS"), 3);
+  EXPECT_EQ(find("smith"), std::nullopt);
+  EXPECT_EQ(find("AARON"), std::nullopt);  // before every name
+  EXPECT_EQ(find("ZZZ"), std::nullopt);    // after every name
+  EXPECT_EQ(find("SMIT"), std::nullopt);
+  EXPECT_EQ(find(""), std::nullopt);
 }
 
 TEST_F(NameIndexTest, LongNamesAreCutTo18Characters) {
   add("ABCDEFGHIJKLMNOPQR");
-  EXPECT_EQ(find_player(club, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 2);
+  EXPECT_EQ(find("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 2);
+  EXPECT_EQ(player_name(player_file), "ABCDEFGHIJKLMNOPQR");  // the typed name, stored cut
 }
 
 TEST_F(NameIndexTest, SortedRunGivesTheAnswersOfALinearScan) {
@@ -63,59 +70,43 @@ TEST_F(NameIndexTest, SortedRunGivesTheAnswersOfALinearScan) {
   for (const char* name : {"ADAMS", "BAKER", "CLARK", "DAVIS", "EVANS", "FOX", "GRAY", "HILL",
                            "IRWIN", "ZED", "CARTER", "ABEL"})
     add(name);
-  club.sorted_count = 10;
-  club.sorted_step = 2;
+  sorted_count = 10;
+  sorted_step = 2;
   for (const char* key : {"ADAMS", "BAKER", "CLARK", "DAVIS", "EVANS", "FOX", "GRAY", "HILL",
                           "IRWIN", "ZED", "CARTER", "ABEL", "AAA", "ZZZ", "FIX", "HILLS"}) {
     std::string field = testing::padded(key, 18);
-    EXPECT_EQ(lookup_player(club, field), linear_lookup(field)) << key;
+    EXPECT_EQ(lookup_player(lookup(), field), linear_lookup(field)) << key;
   }
 }
 
 TEST_F(NameIndexTest, SortedCountBeyondTheTableReadsNoSlotBeyondIt) {
   add("ADAMS");
   add("BAKER");
-  club.sorted_count = 30000;
-  club.sorted_step = 7500;
-  EXPECT_EQ(lookup_player(club, testing::padded("BAKER", 18)), 3);
-  EXPECT_EQ(lookup_player(club, testing::padded("ZED", 18)), std::nullopt);
+  sorted_count = 30000;
+  sorted_step = 7500;
+  EXPECT_EQ(lookup_player(lookup(), testing::padded("BAKER", 18)), 3);
+  EXPECT_EQ(lookup_player(lookup(), testing::padded("ZED", 18)), std::nullopt);
 }
 
 TEST_F(NameIndexTest, RebuildWritesRecordNumbersInNameOrder) {
   add("SMITH");
   add("ADAMS");
   add("JONES");
-  rebuild_name_index(club);
-  EXPECT_EQ(terminal.output(), "SORTING...WRITING INX...");
+  EXPECT_FALSE(index.is_current(record_count));
+  rebuild();
   EXPECT_EQ(index_records(), (std::vector<int16_t>{4, 3, 4, 2}));
-  EXPECT_EQ(club.index_count, 4);
+  EXPECT_EQ(index.count(), 4);
+  EXPECT_TRUE(index.is_current(record_count));
+  EXPECT_EQ(index.entry(2, record_count), 3);
+  EXPECT_EQ(index.entry(3, 3), 0);  // record 4 is not a record 2..3
 }
 
-TEST_F(NameIndexTest, SecondRebuildWithNothingAddedShowsAndWritesNothing) {
-  add("SMITH");
-  rebuild_name_index(club);
-  folder.write("GOLF.INX", testing::le16(2) + testing::le16(2) + "junk");
-  std::string before = terminal.output();
-  rebuild_name_index(club);
-  EXPECT_EQ(terminal.output(), before);
-  EXPECT_EQ(folder.read("GOLF.INX"), testing::le16(2) + testing::le16(2) + "junk");
-}
-
-TEST_F(NameIndexTest, EmptyIndexFileIsRebuilt) {
-  add("SMITH");
-  rebuild_name_index(club);
-  folder.write("GOLF.INX", "");
-  rebuild_name_index(club);
-  EXPECT_EQ(index_records(), (std::vector<int16_t>{2, 2}));
-}
-
-TEST_F(NameIndexTest, NoPlayersWritesTheCountOnly) {
-  club.index.set_int(0, 0);
-  club.index.write(1);
-  rebuild_name_index(club);
-  EXPECT_EQ(terminal.output(), "SORTINGWRITING INX");
+TEST_F(NameIndexTest, AnEmptyIndexFileIsNeverCurrent) {
+  EXPECT_FALSE(index.is_current(0));
+  index.write_empty();
+  EXPECT_TRUE(index.is_current(0));
+  rebuild();  // no players: the count only
   EXPECT_EQ(index_records(), (std::vector<int16_t>{1}));
-  EXPECT_EQ(club.index_count, 1);
 }
 
 TEST_F(NameIndexTest, EqualNamesEachGetAnEntry) {
@@ -123,21 +114,8 @@ TEST_F(NameIndexTest, EqualNamesEachGetAnEntry) {
   add("ADAMS");
   add("SAME");
   add("SAME");
-  rebuild_name_index(club);
+  rebuild();
   EXPECT_EQ(index_records(), (std::vector<int16_t>{5, 3, 4, 5, 2}));
-}
-
-TEST(SortPlayerNames, NamesAddedInOrderCostOneComparisonEach) {
-  NameTable names;
-  for (int r = 2; r <= 1001; ++r) {
-    char name[19];
-    std::snprintf(name, sizeof name, "P%05d            ", r);
-    names.set(r, name);
-  }
-  long comparisons = 0;
-  std::vector<int> sorted = sort_player_names(names, 1001, &comparisons);
-  EXPECT_EQ(comparisons, 999);  // the first name needs none
-  EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
 }
 
 TEST(SortPlayerNames, AnyOrderComesOutSortedAndStable) {

@@ -1,0 +1,34 @@
+// Finding a player by name in the name table.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "database/player_file.h"
+#include "runtime/named_record.h"
+
+namespace golf {
+
+// What a lookup searches: the names of records 2..record_count, of which
+// records 2..sorted_count are known to be in name order.
+struct PlayerLookup {
+  const NameTable& names;
+  int record_count;
+  int sorted_count;
+  int sorted_step;  // the stride of the coarse skip through the sorted run
+};
+
+// The record number of the player whose stored name equals `key` (a
+// kNameWidth-byte name field), searching the name table only.
+std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view key);
+
+// Stores a typed name into the name field of the GOLFDATA record buffer
+// `player_file` (cut or padded to the field's width) and looks that field up.
+std::optional<int> find_player(RecordFile& player_file, const PlayerLookup& lookup,
+                               std::string_view typed_name);
+
+// find_player, then reads the record found into the buffer.
+std::optional<NamedRecord> find_and_read_player(RecordFile& player_file, const PlayerLookup& lookup,
+                                                std::string_view typed_name);
+
+}  // namespace golf
