@@ -14,7 +14,8 @@ std::vector<std::string> split_input(const uint8_t* bytes, size_t size, size_t p
   if (size < header) return result;
   size_t at = header;
   for (size_t i = 0; i < parts; ++i) {
-    // Each length byte counts in steps of 33, so whole records come easily.
+    // Each length byte counts quarter records (33/4 bytes): every fourth
+    // value gives whole records.
     size_t want = i + 1 < parts ? bytes[i] * size_t{33} / 4 : size - at;
     size_t take = std::min(want, size - at);
     result[i].assign(reinterpret_cast<const char*>(bytes + at), take);

@@ -1,5 +1,6 @@
 // Start-up, creation of a database, the load and its summary.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 const std::string kSummaryOfNewDatabase =
     "DATE BASE DATE IS " + std::string(10, ' ') + "TOTAL MEMBERS =  0 INACTIVE =  0 \n";
@@ -21,8 +24,8 @@ TEST(StartUp, EmptyFolderCreatesADatabase) {
             "CREATE NEW DATA BASE? Y/N? \n" +
                 kSummaryOfNewDatabase + "\n" + menu_text() + "\n   PROGRAM ENDED \n");
   EXPECT_EQ(run.marked_screen.substr(0, 4), "<10>");
-  EXPECT_NE(run.marked_screen.find(kSummaryOfNewDatabase + "<15>\n"), std::string::npos);
-  EXPECT_NE(run.marked_screen.find("? \n<10>   PROGRAM ENDED"), std::string::npos);
+  EXPECT_THAT(run.marked_screen, HasSubstr(kSummaryOfNewDatabase + "<15>\n"));
+  EXPECT_THAT(run.marked_screen, HasSubstr("? \n<10>   PROGRAM ENDED"));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(folder.read("GOLFDATA"), std::string(132, '\0'));
   EXPECT_EQ(folder.read("GOLF.INX"), std::string(2, '\0'));
@@ -72,28 +75,27 @@ TEST(StartUp, LoadShowsBannerAndSummary) {
 }
 
 TEST(StartUp, RecordCountRoundsTheFileLength) {
-  TempFolder folder;
-  std::vector<PlayerFixture> players(39, PlayerFixture{.name = "P"});
-  folder.write("GOLFDATA", player_file(players));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  39 "), std::string::npos);
-
-  // 3 records and 66 bytes more: 3.5 goes to 4 (even); 4.5 goes to 4.
-  folder.write("GOLFDATA", player_file({{.name = "A"}, {.name = "B"}}) + std::string(66, 'x'));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  3 "), std::string::npos);
-  folder.write("GOLFDATA",
-               player_file({{.name = "A"}, {.name = "B"}, {.name = "C"}}) + std::string(66, 'x'));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  3 "), std::string::npos);
-  folder.write("GOLFDATA", player_file({{.name = "A"}}) + std::string(65, 'x'));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  1 "), std::string::npos);
-  folder.write("GOLFDATA", player_file({{.name = "A"}}) + std::string(67, 'x'));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  2 "), std::string::npos);
+  struct Case {
+    size_t players;
+    size_t extra_bytes;  // beyond the whole records
+    std::string members;
+  };
+  // A record and a half rounds to the even neighbour: 3.5 to 4, 4.5 to 4.
+  const Case cases[] = {{39, 0, "39"}, {2, 66, "3"}, {3, 66, "3"}, {1, 65, "1"}, {1, 67, "2"}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    std::vector<PlayerFixture> players(c.players, PlayerFixture{.name = "P"});
+    folder.write("GOLFDATA", player_file(players) + std::string(c.extra_bytes, 'x'));
+    EXPECT_THAT(run_session(folder, {"8"}).screen, HasSubstr("TOTAL MEMBERS =  " + c.members + " "))
+        << c.players << " players and " << c.extra_bytes << " bytes";
+  }
 }
 
 TEST(StartUp, HistoryCheckWarnsWhenAHeadLiesBeyondTheFile) {
   TempFolder folder;
   folder.write("GOLFHIST", std::string(2 * 33, '\0'));
   folder.write("GOLFDATA", player_file({{.name = "A", .history_head = 2}}));
-  EXPECT_NE(run_session(folder, {"8"}).screen.find("TOTAL MEMBERS =  1 "), std::string::npos);
+  EXPECT_THAT(run_session(folder, {"8"}).screen, HasSubstr("TOTAL MEMBERS =  1 "));
 
   folder.write("GOLFDATA",
                player_file({{.name = "A", .history_head = 3}, {.name = "B", .history_head = 1}}));
@@ -133,7 +135,7 @@ TEST(Program, RefusesArguments) {
   TempFolder folder;
   SessionResult run = run_binary(folder, "", {"extra"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.screen.find("usage"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("usage"));
   EXPECT_FALSE(folder.exists("GOLFDATA"));
 }
 
@@ -142,9 +144,8 @@ TEST(Program, EndOfInputEndsLikeEndProgram) {
   folder.write("GOLFDATA", player_file({}));
   SessionResult run = run_binary(folder, "5\nNEW");  // a last line without its end counts
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(
-      run.screen.find("ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n   PROGRAM ENDED \n"),
-      std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n   PROGRAM ENDED \n"));
   EXPECT_EQ(folder.read("GOLFDATA").size(), 132u);  // the player without handicap is not stored
 }
 
@@ -155,7 +156,7 @@ TEST(Program, ASecondRunIsRefusedAndWritesNothing) {
   SessionResult run = run_binary(folder, "Y\n8\n");
   close(held);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("THE CLUB FILES ARE IN USE\n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("THE CLUB FILES ARE IN USE\n"));
   EXPECT_EQ(folder.read("GOLFDATA"), "");
   for (const char* name : {"GOLFHIST", "GOLFCLUB", "GOLFPOST", "GOLF.INX", "LPT1.TXT"})
     EXPECT_FALSE(folder.exists(name)) << name;
@@ -166,7 +167,7 @@ TEST(Program, AFileThatCannotBeOpenedEndsWithItsNameAndReason) {
   mkdir(folder.file("GOLFHIST").c_str(), 0755);
   SessionResult run = run_binary(folder, "Y\n8\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFHIST: "), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("GOLFHIST: "));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The program at a real terminal: colours, clear screen, echo and line
 // editing, rows built by inline prompts, and the terminal restored however
 // the program ends.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "support/pty_session.h"
 #include "support/records.h"
@@ -11,6 +14,9 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kClear = "\x1b[H\x1b[2J";
 
@@ -40,7 +46,7 @@ TEST_F(TerminalTest, ColoursClearScreenAndLineEditing) {
   session.type("12\rEND\r8\r");
   ASSERT_TRUE(session.wait_for("\x1b[92m   PROGRAM ENDED \r\n"));
   EXPECT_EQ(session.wait_exit(), 0);
-  EXPECT_NE(session.screen().find("\x1b[0m"), std::string::npos);
+  EXPECT_THAT(session.screen(), HasSubstr("\x1b[0m"));
   expect_restored(session);
   EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 3).name, padded("JONES", 18));
 }
@@ -61,21 +67,29 @@ TEST_F(TerminalTest, InlinePromptsBuildOneRow) {
 }
 
 TEST_F(TerminalTest, InterruptsEndCleanlyAndRestoreTheTerminal) {
-  for (int way : {0, 1, 2, 3}) {
+  struct Way {
+    const char* name;
+    std::function<void(PtySession&)> stop;
+    bool terminal_stays = true;  // a closed one shows nothing more, and has no modes
+  };
+  const Way ways[] = {
+      {"Ctrl-C", [](PtySession& s) { s.type("\x03"); }},
+      {"SIGTERM", [](PtySession& s) { s.signal(SIGTERM); }},
+      {"hang-up", [](PtySession& s) { s.hang_up(); }, false},
+      {"SIGQUIT", [](PtySession& s) { s.signal(SIGQUIT); }},  // ends as SIGTERM does
+  };
+  for (const Way& way : ways) {
     PtySession session(folder.path());
     ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
     session.type("5\rHALF TYPED");
     ASSERT_TRUE(session.wait_for("HALF TYPED"));
-    if (way == 0) session.type("\x03");  // Ctrl-C
-    if (way == 1) session.signal(SIGTERM);
-    if (way == 2) session.hang_up();
-    if (way == 3) session.signal(SIGQUIT);  // ends as SIGTERM does
-    EXPECT_EQ(session.wait_exit(), 0) << way;
-    if (way != 2) {  // a closed terminal shows nothing more, and has no modes to read
-      EXPECT_NE(session.screen().find("HALF TYPED\r\n   PROGRAM ENDED \r\n"), std::string::npos);
+    way.stop(session);
+    EXPECT_EQ(session.wait_exit(), 0) << way.name;
+    if (way.terminal_stays) {
+      EXPECT_THAT(session.screen(), HasSubstr("HALF TYPED\r\n   PROGRAM ENDED \r\n"));
       expect_restored(session);
     }
-    EXPECT_EQ(folder.read("GOLFDATA").size(), 264u) << way;
+    EXPECT_EQ(folder.read("GOLFDATA").size(), 264u) << way.name;
   }
 }
 
@@ -107,7 +121,7 @@ TEST_F(TerminalTest, QuitAndFlowControlKeysDoNothing) {
   session.type("8\r");
   ASSERT_TRUE(session.wait_for("8\r\n\x1b[92m   PROGRAM ENDED \r\n"));
   EXPECT_EQ(session.wait_exit(), 0);
-  EXPECT_EQ(session.screen().find("Quit"), std::string::npos);
+  EXPECT_THAT(session.screen(), Not(HasSubstr("Quit")));
   expect_restored(session);
 }
 

@@ -1,6 +1,7 @@
 // Stored texts across the whole program: UTF-8 names keep their columns and
 // are never cut inside a letter; zero bytes show as blanks but stay zero
 // bytes for comparisons and copies.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/course.h"
@@ -9,6 +10,8 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 const std::string kUmlaut = "\xC3\x9C";  // Ü, two bytes, one column
 
@@ -50,8 +53,8 @@ TEST(TextFields, EachUtf8CharacterTakesOneColumnEverywhere) {
   EXPECT_EQ(replace_all(accented.screen, kUmlaut, "I"), plain.screen);
   EXPECT_EQ(replace_all(accented.printer, kUmlaut, "I"), plain.printer);
   EXPECT_EQ(replace_all(accented.log, kUmlaut, "I"), plain.log);
-  EXPECT_NE(accented.screen.find("IS M" + kUmlaut + "LLER" + std::string(12, ' ') + "THE PLAYER"),
-            std::string::npos);
+  EXPECT_THAT(accented.screen,
+              HasSubstr("IS M" + kUmlaut + "LLER" + std::string(12, ' ') + "THE PLAYER"));
 }
 
 TEST(TextFields, ATypedNameIsNeverCutInsideACharacter) {
@@ -63,7 +66,7 @@ TEST(TextFields, ATypedNameIsNeverCutInsideACharacter) {
   std::string data = folder.read("GOLFDATA");
   EXPECT_EQ(decode_player(data, 2).name, "ABCDEFGHIJKLMNOPQ ");
   EXPECT_EQ(decode_player(data, 3).name, fits);
-  EXPECT_NE(run.screen.find("ABCDEFGHIJKLMNOPQ  ALREADY ON FILE\n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ABCDEFGHIJKLMNOPQ  ALREADY ON FILE\n"));
 }
 
 TEST(TextFields, ZeroBytesShowAsBlanksButCompareAndCopyAsStored) {
@@ -72,11 +75,10 @@ TEST(TextFields, ZeroBytesShowAsBlanksButCompareAndCopyAsStored) {
   folder.write("GOLFDATA", player_file({{.name = name}}));
   SessionResult run =
       run_session(folder, {"10", "A C", "END", "7", "A C", "A", "END", "12", "A C", "END", "8"});
-  EXPECT_NE(run.screen.find("A C NOT ON FILE\n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("A C NOT ON FILE\n"));
   const std::string search = "SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ? \n";
-  EXPECT_NE(run.screen.find(search + "** END LIST **\n\n" + search + padded("A C", 18) +
-                            "  ** END LIST **\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr(search + "** END LIST **\n\n" + search + padded("A C", 18) +
+                                    "  ** END LIST **\n"));
   EXPECT_NE(run.screen.find("A C NOT ON FILE\n"), run.screen.rfind("A C NOT ON FILE\n"));  // twice
   EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 2).name, padded(name, 18));
 }
@@ -91,8 +93,7 @@ TEST(TextFields, AClubNameCopiedIntoTheHistoryKeepsItsZeroBytes) {
   SessionResult run = run_session(folder, lines);
   std::string club = "PINE VALLEY" + std::string(7, '\0') + "  ";
   EXPECT_EQ(folder.read("GOLFHIST").substr(8, 20), club);
-  EXPECT_NE(run.screen.find("01/05/93  PINE VALLEY" + std::string(12, ' ') + "95 \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("01/05/93  PINE VALLEY" + std::string(12, ' ') + "95 \n"));
 }
 
 }  // namespace

@@ -1,30 +1,29 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/records.h"
 #include "support/session.h"
 
 namespace golf::testing {
 namespace {
 
-constexpr int16_t N = -99;
+using ::testing::HasSubstr;
 
-class AddPlayerTest : public ::testing::Test {
+class AddPlayerTest : public ClubTest {
  protected:
   void SetUp() override { folder.write("GOLFDATA", player_file({})); }
   SessionResult add(std::vector<std::string> lines) {
     lines.insert(lines.begin(), "5");
     lines.push_back("8");
-    return run_session(folder, lines);
+    return run(lines);
   }
-  PlayerFixture stored(int record) { return decode_player(folder.read("GOLFDATA"), record); }
-  TempFolder folder;
 };
 
 TEST_F(AddPlayerTest, NewPlayerRecordHoldsTheStartingValues) {
   SessionResult run = add({"SMITH", "3", "END"});
-  EXPECT_NE(run.screen.find("ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n"
-                            "ADD PLAYER... ENTER PLAYER NAME OR END ? \n\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n"
+                                    "ADD PLAYER... ENTER PLAYER NAME OR END ? \n\n"));
   PlayerFixture expected{
       .name = padded("SMITH", 18), .last10 = {N, N, N, N, N, N, N, 3, 3, 3}, .handicap = 3};
   std::string data = folder.read("GOLFDATA");
@@ -44,18 +43,17 @@ TEST_F(AddPlayerTest, HandicapEntriesAndTheirSeeds) {
 
 TEST_F(AddPlayerTest, SeedThatDoesNotFitIsRefusedLikeANonNumber) {
   SessionResult run = add({"BIG", "31000", "x", "30", "END"});
-  EXPECT_NE(run.screen.find("HDCP? \nENTER A WHOLE NUMBER\nHDCP? \nENTER A WHOLE NUMBER\nHDCP? \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("HDCP? \nENTER A WHOLE NUMBER\nHDCP? \nENTER A WHOLE NUMBER\nHDCP? \n"));
   EXPECT_EQ(stored(2).handicap, 30);
 }
 
 TEST_F(AddPlayerTest, NamesAlreadyOnFileAndEmptyNamesAreRefused) {
   SessionResult run =
       add({"ABCDEFGHIJKLMNOPQRSTU", "5", "ABCDEFGHIJKLMNOPQRXYZ", "", "smith", "0", "END"});
-  EXPECT_NE(run.screen.find("ABCDEFGHIJKLMNOPQR ALREADY ON FILE\n"
-                            "ADD PLAYER... ENTER PLAYER NAME OR END ? \n"
-                            "ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ABCDEFGHIJKLMNOPQR ALREADY ON FILE\n"
+                                    "ADD PLAYER... ENTER PLAYER NAME OR END ? \n"
+                                    "ADD PLAYER... ENTER PLAYER NAME OR END ? \nHDCP? \n"));
   EXPECT_EQ(folder.read("GOLFDATA").size(), 3u * 132);
   EXPECT_EQ(stored(2).name, "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(stored(3).name, padded("smith", 18));
@@ -66,7 +64,7 @@ TEST_F(AddPlayerTest, NewPlayerIsFoundInTheSameRunAndStartsWithoutPrevAverage) {
   folder.write("GOLFDATA", player_file({{.name = "OLD", .prev_average = 7}}));
   SessionResult run = run_session(
       folder, {"4", "OLD", "4", "END", "5", "NEW", "1", "END", "10", "NEW", "END", "8"});
-  EXPECT_NE(run.screen.find("HISTORY FOR : NEW               \n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("HISTORY FOR : NEW               \n"));
   EXPECT_EQ(stored(3).prev_average, 0);
   EXPECT_EQ(stored(2).prev_average, 7);
 }
@@ -86,8 +84,7 @@ TEST_F(AddPlayerTest, PlayerFileFull) {
   data.resize(32767u * 132, '\0');  // records up to the last number a field can hold
   folder.write("GOLFDATA", data);
   SessionResult run = add({"ONE MORE", "END"});
-  EXPECT_NE(run.screen.find("ENTER PLAYER NAME OR END ? \nPLAYER FILE FULL\nADD PLAYER"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ENTER PLAYER NAME OR END ? \nPLAYER FILE FULL\nADD PLAYER"));
   EXPECT_EQ(folder.read("GOLFDATA").size(), 32767u * 132);
 }
 

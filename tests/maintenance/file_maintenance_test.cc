@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/records.h"
 #include "support/session.h"
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 const std::string kHeading = "  \n01/05/93          " + std::string(10, ' ') + "FILE MAINTENANCE\n";
 
@@ -14,7 +18,7 @@ std::string player_screen(const std::string& active) {
          "1 CHANGE LAST 10,  2 CHANGE TOTALS,  3 CHANGE STATUS,  4 END\n\n";
 }
 
-class FileMaintenanceTest : public ::testing::Test {
+class FileMaintenanceTest : public ClubTest {
  protected:
   void SetUp() override {
     smith.last10 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -26,11 +30,9 @@ class FileMaintenanceTest : public ::testing::Test {
   }
   SessionResult maintain(std::vector<std::string> lines) {
     lines.insert(lines.begin(), "4");
-    return run_session(folder, lines);
+    return run(lines);
   }
-  PlayerFixture stored() { return decode_player(folder.read("GOLFDATA"), 2); }
 
-  TempFolder folder;
   PlayerFixture smith{.name = padded("SMITH", 18),
                       .average = 3,
                       .prev_average = 4,
@@ -44,19 +46,18 @@ class FileMaintenanceTest : public ::testing::Test {
 
 TEST_F(FileMaintenanceTest, NameNotOnFileStillLogsTheHeading) {
   SessionResult run = maintain({"NOBODY", "END", "8"});
-  EXPECT_NE(run.screen.find("ENTER SELECTION? \n\f\nFILE MAINTENANCE\nENTER NAME OR END ? \n"
-                            "NOBODY  NOT ON FILE\nFILE MAINTENANCE\nENTER NAME OR END ? \n\n" +
-                            menu_text()),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("ENTER SELECTION? \n\f\nFILE MAINTENANCE\nENTER NAME OR END ? \n"
+                        "NOBODY  NOT ON FILE\nFILE MAINTENANCE\nENTER NAME OR END ? \n\n" +
+                        menu_text()));
   EXPECT_EQ(folder.read("GOLFPOST"), kHeading);
 }
 
 TEST_F(FileMaintenanceTest, EndRightAfterTheLookupRewritesTheRecordUnchanged) {
   std::string before = folder.read("GOLFDATA");
   SessionResult run = maintain({"SMITH", "0", "5", "4", "END", "8"});
-  EXPECT_NE(run.screen.find("ENTER NAME OR END ? \n\f\n" + player_screen("Y") +
-                            "SELECT ? \nSELECT ? \nSELECT ? \n\f\nFILE MAINTENANCE\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ENTER NAME OR END ? \n\f\n" + player_screen("Y") +
+                                    "SELECT ? \nSELECT ? \nSELECT ? \n\f\nFILE MAINTENANCE\n"));
   EXPECT_EQ(folder.read("GOLFDATA"), before);
   EXPECT_EQ(folder.read("GOLFPOST"), kHeading);
 }
@@ -64,12 +65,12 @@ TEST_F(FileMaintenanceTest, EndRightAfterTheLookupRewritesTheRecordUnchanged) {
 TEST_F(FileMaintenanceTest, ChangingTheLastTenIsLoggedOldAndNew) {
   SessionResult run = maintain(
       {"SMITH", "1", "0", "-999", "-99", "", "7", "0", "0", "0", "0", "0", "4", "END", "8"});
-  EXPECT_NE(run.screen.find("SELECT ? \nSCORE 1 = 1 ? \nSCORE 2 = 2 ? \nSCORE 3 = 3 ? \n"
-                            "SCORE 4 = 4 ? \nSCORE 5 = 5 ? \nSCORE 6 = 6 ? \nSCORE 7 = 7 ? \n"
-                            "SCORE 8 = 8 ? \nSCORE 9 = 9 ? \nSCORE 10 = 10 ? \n"
-                            " 1  0 -99  4  7  6  7  8  9  10 \n" +
-                            player_screen("Y") + "SELECT ? \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("SELECT ? \nSCORE 1 = 1 ? \nSCORE 2 = 2 ? \nSCORE 3 = 3 ? \n"
+                        "SCORE 4 = 4 ? \nSCORE 5 = 5 ? \nSCORE 6 = 6 ? \nSCORE 7 = 7 ? \n"
+                        "SCORE 8 = 8 ? \nSCORE 9 = 9 ? \nSCORE 10 = 10 ? \n"
+                        " 1  0 -99  4  7  6  7  8  9  10 \n" +
+                        player_screen("Y") + "SELECT ? \n"));
   EXPECT_EQ(folder.read("GOLFPOST"),
             kHeading + "  \n" + "SMITH              OLD  1  2  3  4  5  6  7  8  9  10   \n" +
                 std::string(19, ' ') + "NEW  1  0 -99  4  7  6  7  8  9  10 \n");
@@ -82,15 +83,12 @@ TEST_F(FileMaintenanceTest, TotalsAndStatus) {
     lines.push_back(hole == 18 ? "-999" : hole == 19 ? "5" : "");
   for (std::string line : {"3", "3", "3", "4", "END", "8"}) lines.push_back(line);
   SessionResult run = maintain(lines);
-  EXPECT_NE(run.screen.find("SELECT ? \nYR/BEST =  5 ? \nBEST =  1 ? \nGAMES =  6 ? \n"
-                            "WINS =  9 ? \nTOTAL STROKES OVER PAR FOR HOLE  1  =  0 ? \n"),
-            std::string::npos);
-  EXPECT_NE(run.screen.find("TOTAL STROKES OVER PAR FOR HOLE  18  =  8 ? \n"
-                            "ROUND ROBBIN SCORE FOR HOLE  1  =  2 ? \n"),
-            std::string::npos);
-  EXPECT_NE(run.screen.find(player_screen("N") + "SELECT ? \n" + player_screen("Y") +
-                            "SELECT ? \n" + player_screen("N")),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("SELECT ? \nYR/BEST =  5 ? \nBEST =  1 ? \nGAMES =  6 ? \n"
+                                    "WINS =  9 ? \nTOTAL STROKES OVER PAR FOR HOLE  1  =  0 ? \n"));
+  EXPECT_THAT(run.screen, HasSubstr("TOTAL STROKES OVER PAR FOR HOLE  18  =  8 ? \n"
+                                    "ROUND ROBBIN SCORE FOR HOLE  1  =  2 ? \n"));
+  EXPECT_THAT(run.screen, HasSubstr(player_screen("N") + "SELECT ? \n" + player_screen("Y") +
+                                    "SELECT ? \n" + player_screen("N")));
   PlayerFixture expected = smith;
   expected.year_best = 0;
   expected.best = 3;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/records.h"
@@ -5,6 +6,8 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 class QueriesTest : public ::testing::Test {
  protected:
@@ -50,9 +53,9 @@ TEST_F(QueriesTest, HistoryListingShowsEntriesOldestFirst) {
 TEST_F(QueriesTest, LoopingChainIsCutOff) {
   folder.write("GOLFHIST", encode_history({"D1", "C", 1, 2}) + encode_history({"D2", "C", 2, 1}));
   SessionResult run = run_session(folder, {"10", "SMITHSON", "END", "8"});
-  EXPECT_NE(run.screen.find("D2        C                      2 \n"
-                            "D1        C                      1 \n** HISTORY CHAIN BROKEN **\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("D2        C                      2 \n"
+                        "D1        C                      1 \n** HISTORY CHAIN BROKEN **\n"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/records.h"
 #include "support/session.h"
 
 namespace golf::testing {
 namespace {
 
-class SeasonEndTest : public ::testing::Test {
+using ::testing::HasSubstr;
+
+class SeasonEndTest : public ClubTest {
  protected:
   void SetUp() override {
     played.last10 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -15,9 +19,7 @@ class SeasonEndTest : public ::testing::Test {
     folder.write("GOLFDATA", player_file({played, away_only, idle}));
     folder.write("GOLFHIST", std::string(5 * 33, '\0'));
   }
-  PlayerFixture stored(int record) { return decode_player(folder.read("GOLFDATA"), record); }
 
-  TempFolder folder;
   PlayerFixture played{.name = padded("PLAYED", 18),
                        .average = 7,
                        .prev_average = 1,
@@ -34,8 +36,8 @@ class SeasonEndTest : public ::testing::Test {
 
 TEST_F(SeasonEndTest, YearClearStartsANewSeason) {
   SessionResult run = run_session(folder, {"2", "Y"});
-  EXPECT_NE(run.screen.find("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N? \n   PROGRAM ENDED \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N? \n   PROGRAM ENDED \n"));
   PlayerFixture expected = played;
   expected.prev_average = 7;
   expected.average = 0;
@@ -54,7 +56,7 @@ TEST_F(SeasonEndTest, YearClearStartsANewSeason) {
 
   // The next start passes the history check, and the history starts at record 1.
   run = run_session(folder, {"12", "PLAYED", "Y", "D", "3", "C", "END", "8"});
-  EXPECT_NE(run.screen.find("TOTAL MEMBERS =  3 INACTIVE =  1 \n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("TOTAL MEMBERS =  3 INACTIVE =  1 \n"));
   EXPECT_EQ(stored(2).history_head, 1);
   EXPECT_EQ(folder.read("GOLFHIST").size(), 33u);
 }
@@ -62,9 +64,9 @@ TEST_F(SeasonEndTest, YearClearStartsANewSeason) {
 TEST_F(SeasonEndTest, AnythingButYChangesNothing) {
   std::string before = folder.read("GOLFDATA");
   SessionResult run = run_session(folder, {"2", "y", "11", "N", "8"});
-  EXPECT_NE(run.screen.find("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N? \n\n" + menu_text() +
-                            "\n DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N? \n\n" + menu_text()),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N? \n\n" + menu_text() +
+                        "\n DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N? \n\n" + menu_text()));
   EXPECT_EQ(folder.read("GOLFDATA"), before);
   EXPECT_EQ(folder.read("GOLFPOST"), "");
   EXPECT_EQ(folder.read("GOLFHIST").size(), 5u * 33);
@@ -72,8 +74,7 @@ TEST_F(SeasonEndTest, AnythingButYChangesNothing) {
 
 TEST_F(SeasonEndTest, PurgeDropsEveryChainAndNothingElse) {
   SessionResult run = run_session(folder, {"11", "Y"});
-  EXPECT_NE(run.screen.find("REMOVE THE HISTORY FILE? Y/N? \n   PROGRAM ENDED \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("REMOVE THE HISTORY FILE? Y/N? \n   PROGRAM ENDED \n"));
   PlayerFixture p = played, a = away_only;
   p.history_head = 0;
   a.history_head = 0;

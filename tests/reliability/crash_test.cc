@@ -2,6 +2,7 @@
 // the files left behind are checked: they load cleanly, every history chain
 // walks to its end on its own entries, and every player holds the rounds
 // fully posted before the kill, with at most the unit in flight partly stored.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +21,9 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<std::string> strokes_for(int player, int day) {
   std::vector<std::string> strokes = kExampleStrokes;
@@ -209,7 +213,7 @@ void check_kill_point(const std::vector<std::string>& script, const Recorder& re
 
   // Started again on what was left: it loads without the history warning.
   SessionResult restart = run_session(folder, {"8", "8"});
-  EXPECT_EQ(restart.screen.find("HISTORY FILE NOT CORRECT"), std::string::npos) << n;
+  EXPECT_THAT(restart.screen, Not(HasSubstr("HISTORY FILE NOT CORRECT"))) << n;
 
   // A season end cut short completes when it is repeated.
   const Snapshot& before_end = reference.units[reference.units.size() - 2];
@@ -221,7 +225,11 @@ void check_kill_point(const std::vector<std::string>& script, const Recorder& re
   }
 }
 
-void crash_season(const std::string& season_end, int points) {
+// One shard of the kill points: those whose place in the list is `shard`
+// modulo kShards, so the shards run side by side.
+constexpr int kShards = 4;
+
+void crash_season(const std::string& season_end, int points, int shard) {
   std::vector<std::string> script = season_script(season_end);
   TempFolder reference_folder;
   Recorder reference(reference_folder);
@@ -237,21 +245,26 @@ void crash_season(const std::string& season_end, int points) {
   kill_points.insert(total + 1);  // past the last write: the run completes
 
   Outcomes outcomes;
-  for (long n : kill_points) check_kill_point(script, reference, n, outcomes);
+  int place = 0;
+  for (long n : kill_points)
+    if (place++ % kShards == shard) check_kill_point(script, reference, n, outcomes);
   std::printf(
-      "season ending with selection %s: %ld writes in %zu units; %zu kill points: "
+      "season ending with selection %s: %ld writes in %zu units; shard %d of %zu kill points: "
       "%d between units, %d inside a unit, %d completed; season end repeated %d times\n",
-      season_end.c_str(), total, reference.units.size() - 1, kill_points.size(),
+      season_end.c_str(), total, reference.units.size() - 1, shard, kill_points.size(),
       outcomes.between_units, outcomes.inside_a_unit, outcomes.completed,
       outcomes.season_end_repeated);
 }
 
-TEST(Crash, SeasonEndingInAYearClear) {
-  crash_season("2", 240);
+class Crash : public ::testing::TestWithParam<int> {};
+
+TEST_P(Crash, SeasonEndingInAYearClear) {
+  crash_season("2", 240, GetParam());
 }
-TEST(Crash, SeasonEndingInAHistoryPurge) {
-  crash_season("11", 40);
+TEST_P(Crash, SeasonEndingInAHistoryPurge) {
+  crash_season("11", 40, GetParam());
 }
+INSTANTIATE_TEST_SUITE_P(Shards, Crash, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace golf::testing

@@ -1,5 +1,6 @@
 // Damaged and hostile club files: the program starts, answers every
 // selection, and never crashes, hangs or reads outside its tables.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +11,8 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 // Visits every selection, naming the player of record 2 where a name is asked.
 std::vector<std::string> every_selection(const std::string& name) {
@@ -50,7 +53,7 @@ TEST(DamagedFiles, RandomGarbageInEveryFile) {
     std::string name = data.size() >= 264 ? data.substr(132, 18) : "NOBODY";
     SessionResult run = run_session(folder, every_selection(name));
     EXPECT_EQ(run.status, 0) << seed;
-    EXPECT_NE(run.screen.find("PROGRAM ENDED"), std::string::npos) << seed;
+    EXPECT_THAT(run.screen, HasSubstr("PROGRAM ENDED")) << seed;
   }
 }
 
@@ -66,7 +69,7 @@ TEST_F(DamagedFilesTest, TruncatedRecordsAndOddLengths) {
   folder.write("GOLFHIST", encode_history({"D", "C", 1, 0}).substr(0, 20));
   folder.write("GOLFCLUB", club_record().substr(0, 30));
   folder.write("GOLF.INX", "\x05");
-  EXPECT_NE(visit_all().screen.find("PROGRAM ENDED"), std::string::npos);
+  EXPECT_THAT(visit_all().screen, HasSubstr("PROGRAM ENDED"));
 }
 
 TEST_F(DamagedFilesTest, LinksBeyondTheFileAndLoops) {
@@ -76,8 +79,8 @@ TEST_F(DamagedFilesTest, LinksBeyondTheFileAndLoops) {
                                encode_history({"D3", "C", 3, -5}));
   folder.write("GOLF.INX", le16(3) + le16(-7) + le16(30000));  // looks current, names nobody
   SessionResult run = visit_all();
-  EXPECT_NE(run.screen.find("** HISTORY CHAIN BROKEN **"), std::string::npos);
-  EXPECT_NE(run.screen.find("PROGRAM ENDED"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("** HISTORY CHAIN BROKEN **"));
+  EXPECT_THAT(run.screen, HasSubstr("PROGRAM ENDED"));
 }
 
 TEST_F(DamagedFilesTest, SortedCountBeyondTheFile) {
@@ -85,9 +88,9 @@ TEST_F(DamagedFilesTest, SortedCountBeyondTheFile) {
   data.replace(120, 2, le16(32767));
   folder.write("GOLFDATA", data);
   SessionResult run = run_session(folder, {"10", "ADAMS", "SMITH", "ZED", "END", "8"});
-  EXPECT_NE(run.screen.find("HISTORY FOR : ADAMS"), std::string::npos);
-  EXPECT_NE(run.screen.find("HISTORY FOR : SMITH"), std::string::npos);
-  EXPECT_NE(run.screen.find("ZED NOT ON FILE"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("HISTORY FOR : ADAMS"));
+  EXPECT_THAT(run.screen, HasSubstr("HISTORY FOR : SMITH"));
+  EXPECT_THAT(run.screen, HasSubstr("ZED NOT ON FILE"));
 }
 
 TEST_F(DamagedFilesTest, HugeFiles) {
@@ -101,9 +104,9 @@ TEST_F(DamagedFilesTest, HugeFiles) {
   folder.write("GOLFDATA", data);
   folder.write("GOLFHIST", std::string(40000u * 33, '\0'));
   SessionResult run = run_session(folder, {"5", "ONE MORE", "END", "10", "P32767", "END", "8"});
-  EXPECT_NE(run.screen.find("TOTAL MEMBERS =  32766 "), std::string::npos);
-  EXPECT_NE(run.screen.find("PLAYER FILE FULL"), std::string::npos);
-  EXPECT_NE(run.screen.find("HISTORY FOR : P32767"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("TOTAL MEMBERS =  32766 "));
+  EXPECT_THAT(run.screen, HasSubstr("PLAYER FILE FULL"));
+  EXPECT_THAT(run.screen, HasSubstr("HISTORY FOR : P32767"));
 }
 
 }  // namespace

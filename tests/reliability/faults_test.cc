@@ -1,5 +1,6 @@
 // Files that cannot be written: a clear message naming the file and the
 // reason, exit status 1, and everything stored before the fault intact.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class FaultsTest : public ::testing::Test {
  protected:
@@ -25,12 +29,12 @@ class FaultsTest : public ::testing::Test {
 TEST_F(FaultsTest, FullDiskWhileAddingAPlayer) {
   SessionResult run = run_binary(folder, typed({"5", "ADAMS", "4", "END", "8"}), {}, 400);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFDATA: File too large"), std::string::npos);
-  EXPECT_EQ(run.screen.find("PROGRAM ENDED"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("GOLFDATA: File too large"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("PROGRAM ENDED")));
   EXPECT_EQ(folder.read("GOLFDATA"), data);  // no torn record left behind
   // What the next start makes of the file: the two players, unharmed.
   SessionResult restart = run_binary(folder, "8\n");
-  EXPECT_NE(restart.screen.find("TOTAL MEMBERS =  2 "), std::string::npos);
+  EXPECT_THAT(restart.screen, HasSubstr("TOTAL MEMBERS =  2 "));
 }
 
 TEST_F(FaultsTest, FullDiskWhilePostingARound) {
@@ -40,29 +44,27 @@ TEST_F(FaultsTest, FullDiskWhilePostingARound) {
   for (std::string line : {"Y", "0", "END", "8"}) lines.push_back(line);
   SessionResult run = run_binary(folder, typed(lines), {}, 1000);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFHIST: File too large"), std::string::npos);
-  EXPECT_EQ(run.screen.find("DATA BASE UPDATED"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("GOLFHIST: File too large"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("DATA BASE UPDATED")));
   EXPECT_EQ(folder.read("GOLFDATA").substr(132), data.substr(132));
   EXPECT_EQ(folder.read("GOLFHIST").size(), 30u * 33);
   SessionResult restart = run_binary(folder, "8\n");
   EXPECT_EQ(restart.status, 0);
-  EXPECT_EQ(restart.screen.find("HISTORY FILE NOT CORRECT"), std::string::npos);
+  EXPECT_THAT(restart.screen, Not(HasSubstr("HISTORY FILE NOT CORRECT")));
 }
 
-TEST_F(FaultsTest, DataFileReplacedByAFolder) {
-  unlink(folder.file("GOLFDATA").c_str());
-  mkdir(folder.file("GOLFDATA").c_str(), 0755);
-  SessionResult run = run_binary(folder, "8\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFDATA: Is a directory"), std::string::npos);
-}
-
-TEST_F(FaultsTest, PostingLogReplacedByAFolder) {
-  mkdir(folder.file("GOLFPOST").c_str(), 0755);
-  SessionResult run = run_binary(folder, "8\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFPOST: Is a directory"), std::string::npos);
-  EXPECT_EQ(folder.read("GOLFDATA"), data);
+TEST_F(FaultsTest, AFolderInPlaceOfAFileIsAFileError) {
+  for (const char* name :
+       {"GOLFDATA", "GOLFHIST", "GOLFCLUB", "GOLF.INX", "GOLFPOST", "LPT1.TXT"}) {
+    TempFolder club;
+    club.write("GOLFDATA", data);
+    if (std::string(name) == "GOLFDATA") unlink(club.file(name).c_str());
+    mkdir(club.file(name).c_str(), 0755);
+    SessionResult run = run_binary(club, typed({"9", "N", "8"}));  // a printout too
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_THAT(run.screen, HasSubstr(std::string(name) + ": Is a directory"));
+    if (std::string(name) != "GOLFDATA") EXPECT_EQ(club.read("GOLFDATA"), data) << name;
+  }
 }
 
 TEST_F(FaultsTest, FileWithoutWritePermission) {
@@ -70,15 +72,7 @@ TEST_F(FaultsTest, FileWithoutWritePermission) {
   chmod(folder.file("GOLFDATA").c_str(), 0444);
   SessionResult run = run_binary(folder, "8\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("GOLFDATA: Permission denied"), std::string::npos);
-}
-
-TEST_F(FaultsTest, PrinterThatCannotBeWritten) {
-  mkdir(folder.file("LPT1.TXT").c_str(), 0755);
-  SessionResult run = run_binary(folder, typed({"9", "N", "8"}));
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.screen.find("LPT1.TXT: Is a directory"), std::string::npos);
-  EXPECT_EQ(folder.read("GOLFDATA"), data);
+  EXPECT_THAT(run.screen, HasSubstr("GOLFDATA: Permission denied"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Ctrl-C, SIGTERM, SIGQUIT and a closed terminal at every prompt of adding a player,
 // posting a round and file maintenance: the program ends cleanly, restores
 // the terminal, and each unit of work is either complete or absent.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -9,10 +10,13 @@
 #include "support/course.h"
 #include "support/pty_session.h"
 #include "support/records.h"
+#include "support/session.h"
 #include "support/temp_folder.h"
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 struct Step {
   std::string prompt;  // what the screen shows when the answer is due
@@ -69,45 +73,76 @@ void check_units(const TempFolder& folder, const std::string& where) {
     std::string expected = std::string(19, ' ') + "NEW ";
     for (int16_t value : smith.last10)
       expected += (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
-    EXPECT_NE(log.find(expected + "\n"), std::string::npos) << where;
+    EXPECT_THAT(log, HasSubstr(expected + "\n")) << where;
   }
   if (data.size() >= 4 * 132) {
     EXPECT_EQ(decode_player(data, 4).name, padded("ADAMS", 18)) << where;
   }
 }
 
-TEST(Interrupts, AtEveryPromptEndCleanlyWithUnitsWholeOrAbsent) {
-  std::vector<Step> steps = dialogue();
-  int runs = 0;
-  for (size_t stop = 0; stop < steps.size(); ++stop) {
-    for (int way = 0; way < 4; ++way) {
-      TempFolder folder;
-      folder.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3}, {.name = "JONES"}}));
-      folder.write("GOLFCLUB", club_record());
-      std::string where = "prompt " + std::to_string(stop) + " (" + steps[stop].prompt + "), way " +
-                          std::to_string(way);
-      PtySession session(folder.path());
-      for (size_t i = 0; i < stop; ++i) {
-        ASSERT_TRUE(session.wait_for(steps[i].prompt)) << where << " at " << i;
-        session.type(steps[i].answer + "\r");
-      }
-      ASSERT_TRUE(session.wait_for(steps[stop].prompt)) << where << "\n" << session.screen();
-      if (way == 0) session.type("\x03");
-      if (way == 1) session.signal(SIGTERM);
-      if (way == 2) session.hang_up();
-      if (way == 3) session.signal(SIGQUIT);
-      EXPECT_EQ(session.wait_exit(), 0) << where;
-      if (way != 2) {
-        termios now = session.modes_now();
-        EXPECT_EQ(now.c_lflag, session.modes_before().c_lflag) << where;
-        EXPECT_NE(session.screen().find("   PROGRAM ENDED \r\n"), std::string::npos) << where;
-      }
-      check_units(folder, where);
-      ++runs;
-    }
+enum class Way { kCtrlC, kTerminate, kHangUp, kQuit };
+
+void interrupt(PtySession& session, Way way) {
+  switch (way) {
+    case Way::kCtrlC:
+      session.type("\x03");
+      break;
+    case Way::kTerminate:
+      session.signal(SIGTERM);
+      break;
+    case Way::kHangUp:
+      session.hang_up();
+      break;
+    case Way::kQuit:
+      session.signal(SIGQUIT);
+      break;
   }
-  std::printf("%d interrupted runs over %zu prompts\n", runs, steps.size());
 }
+
+// 9 steps of adding and posting up to the first hole, 17 more holes, 6
+// steps to the first last-ten score, 10 scores, 3 steps to the end.
+constexpr size_t kSteps = 9 + 17 + 6 + 10 + 3;
+
+class Interrupts : public ::testing::TestWithParam<std::tuple<size_t, Way>> {};
+
+TEST_P(Interrupts, EndCleanlyWithUnitsWholeOrAbsent) {
+  auto [stop, way] = GetParam();
+  std::vector<Step> steps = dialogue();
+  ASSERT_EQ(steps.size(), kSteps);
+  // Each menu selection starts a phase; the folder is prepared with the
+  // phases before the one holding the stop, so only its own steps are typed.
+  size_t phase_start = 0;
+  for (size_t i = 0; i <= stop; ++i)
+    if (steps[i].prompt == "ENTER SELECTION? ") phase_start = i;
+  TempFolder folder;
+  folder.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3}, {.name = "JONES"}}));
+  folder.write("GOLFCLUB", club_record());
+  std::vector<std::string> earlier;
+  for (size_t i = 0; i < phase_start; ++i) earlier.push_back(steps[i].answer);
+  earlier.push_back("8");
+  if (phase_start > 0) run_session(folder, earlier);
+
+  std::string where = "prompt " + std::to_string(stop) + " (" + steps[stop].prompt + ")";
+  PtySession session(folder.path());
+  for (size_t i = phase_start; i < stop; ++i) {
+    ASSERT_TRUE(session.wait_for(steps[i].prompt)) << where << " at " << i;
+    session.type(steps[i].answer + "\r");
+  }
+  ASSERT_TRUE(session.wait_for(steps[stop].prompt)) << where << "\n" << session.screen();
+  interrupt(session, way);
+  EXPECT_EQ(session.wait_exit(), 0) << where;
+  if (way != Way::kHangUp) {  // a closed terminal shows nothing more and has no modes
+    termios now = session.modes_now();
+    EXPECT_EQ(now.c_lflag, session.modes_before().c_lflag) << where;
+    EXPECT_THAT(session.screen(), HasSubstr("   PROGRAM ENDED \r\n")) << where;
+  }
+  check_units(folder, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPrompt, Interrupts,
+                         ::testing::Combine(::testing::Range(size_t{0}, kSteps),
+                                            ::testing::Values(Way::kCtrlC, Way::kTerminate,
+                                                              Way::kHangUp, Way::kQuit)));
 
 }  // namespace
 }  // namespace golf::testing

@@ -1,5 +1,6 @@
 #include "reports/printouts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/columns.h"
@@ -8,6 +9,8 @@
 
 namespace golf::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 std::string list_header(int page) {
   return "\f\n\n" +
@@ -27,11 +30,11 @@ class PrintoutsTest : public ::testing::Test {
 
 TEST_F(PrintoutsTest, PlayerListAllOrActiveOnly) {
   SessionResult run = run_session(folder, {"9", "y", "9", "Y", "8"});
-  EXPECT_NE(run.screen.find("ENTER SELECTION? \n\f\nPRINT ONLY ACTIVE PLAYERS? Y/N ? \n"
-                            "PRINTING PLAYER LIST\nSORTING...WRITING INX...\n" +
-                            menu_text() +
-                            "\n\f\nPRINT ONLY ACTIVE PLAYERS? Y/N ? \nPRINTING ACTIVE PLAYERS\n\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("ENTER SELECTION? \n\f\nPRINT ONLY ACTIVE PLAYERS? Y/N ? \n"
+                        "PRINTING PLAYER LIST\nSORTING...WRITING INX...\n" +
+                        menu_text() +
+                        "\n\f\nPRINT ONLY ACTIVE PLAYERS? Y/N ? \nPRINTING ACTIVE PLAYERS\n\n"));
   EXPECT_EQ(folder.read("LPT1.TXT"),
             list_header(1) + "ADAMS             " + "  -99   ** INACTIVE **\n" +
                 "JONES             " + "  -2 \n" + "SMITH             " + "   12 \n" +
@@ -59,8 +62,7 @@ TEST_F(PrintoutsTest, YearHistorySheetsOldestFirst) {
                                encode_history({"01/12/93", "PINE VALLEY", 90, 0}) +
                                encode_history({"01/13/93", "LOOPING", 7, 2}));
   SessionResult run = run_session(folder, {"6", "8"});
-  EXPECT_NE(run.screen.find("ENTER SELECTION? \nSORTING...WRITING INX...\n" + menu_text()),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ENTER SELECTION? \nSORTING...WRITING INX...\n" + menu_text()));
   auto heading = [](const std::string& name) {
     return "\f\n\n   SEASON HISTORY FOR  " + padded(name, 18) + "\n\n" +
            placed({{3, "DATE"}, {19, "CLUB"}, {33, "SCORE"}}) + "\n";

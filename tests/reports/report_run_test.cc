@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/columns.h"
 #include "support/records.h"
 #include "support/session.h"
@@ -7,7 +9,8 @@
 namespace golf::testing {
 namespace {
 
-constexpr int16_t N = -99;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string handicap_header(int page, const std::string& date = "01/05/93") {
   return std::string(page == 1 ? "" : "\f\n") + "\n" +
@@ -27,7 +30,7 @@ std::string hole_header(bool averages, int page, const std::string& date = "01/0
          "  OUT " + " 10  11  12  13  14  15  16  17  18 " + " IN " + " TOT\n\n";
 }
 
-class ReportRunTest : public ::testing::Test {
+class ReportRunTest : public ClubTest {
  protected:
   void SetUp() override {
     smith.over_par_totals[0] = 3;
@@ -39,9 +42,7 @@ class ReportRunTest : public ::testing::Test {
     folder.write("GOLFDATA", player_file({smith, adams, jones, brown}));
     folder.write("GOLF.INX", le16(0));
   }
-  PlayerFixture stored(int record) { return decode_player(folder.read("GOLFDATA"), record); }
 
-  TempFolder folder;
   PlayerFixture smith{.name = padded("SMITH", 18),
                       .prev_average = 7,
                       .year_best = 4,
@@ -64,9 +65,9 @@ class ReportRunTest : public ::testing::Test {
 
 TEST_F(ReportRunTest, ThreeSectionsStoreHandicapsAndAverages) {
   SessionResult run = run_session(folder, {"3", "3", "8"});
-  EXPECT_NE(run.screen.find("ENTER SELECTION? \nSORTING....WRITING INX....PRINTING\n\f\n\n" +
-                            menu_text() + "\nPRINTING\n\f\n\n" + menu_text()),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("ENTER SELECTION? \nSORTING....WRITING INX....PRINTING\n\f\n\n" +
+                        menu_text() + "\nPRINTING\n\f\n\n" + menu_text()));
 
   std::string sixes = right_aligned(std::vector<std::string>(9, "6"), 4);
   std::string report =
@@ -152,9 +153,9 @@ TEST_F(ReportRunTest, PagesHoldTheirLinesAndInactiveEntriesStillTestThePage) {
   size_t robin = printed.find("ROUND ROBBIN");
   std::string handicaps = printed.substr(0, averages);
   // 53 players fill page 1; the inactive entry still starts page 2.
-  EXPECT_NE(handicaps.find("P52"), std::string::npos);
+  EXPECT_THAT(handicaps, HasSubstr("P52"));
   EXPECT_LT(handicaps.find("P52"), handicaps.find(handicap_header(2)));
-  EXPECT_NE(handicaps.find(handicap_header(2)), std::string::npos);
+  EXPECT_THAT(handicaps, HasSubstr(handicap_header(2)));
   // The averages hold 49 players a page; the TOTAL block stays on page 2.
   std::string averages_part = printed.substr(averages, robin - averages);
   size_t page2 = averages_part.find("PAGE  2 ");
@@ -162,8 +163,8 @@ TEST_F(ReportRunTest, PagesHoldTheirLinesAndInactiveEntriesStillTestThePage) {
   EXPECT_LT(averages_part.find("P48"), page2);
   EXPECT_GT(averages_part.find("P49"), page2);
   EXPECT_GT(averages_part.find("TOTAL"), page2);
-  EXPECT_EQ(averages_part.find("PAGE  3 "), std::string::npos);
-  EXPECT_NE(printed.substr(robin).find("PAGE  2 "), std::string::npos);
+  EXPECT_THAT(averages_part, Not(HasSubstr("PAGE  3 ")));
+  EXPECT_THAT(printed.substr(robin), HasSubstr("PAGE  2 "));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/records.h"
 #include "support/session.h"
 
 namespace golf::testing {
 namespace {
 
+using ::testing::HasSubstr;
+
 const std::string kBanner =
     "\f\nYOU MUST MANUALLY ADJUST AWAY SCORES TO OVER/UNDER PAR\n"
     "    ****  BE SURE TO APPLY ESC STROKE CONTROL ****\n\n";
 
-class AwayPostingTest : public ::testing::Test {
+class AwayPostingTest : public ClubTest {
  protected:
   void SetUp() override {
     jones.over_par_totals[3] = 9;
@@ -22,11 +26,9 @@ class AwayPostingTest : public ::testing::Test {
     lines.insert(lines.begin(), "12");
     lines.push_back("END");
     lines.push_back("8");
-    return run_session(folder, lines);
+    return run(lines);
   }
-  PlayerFixture stored() { return decode_player(folder.read("GOLFDATA"), 2); }
 
-  TempFolder folder;
   PlayerFixture jones{.name = "JONES",
                       .average = 4,
                       .prev_average = 3,
@@ -80,8 +82,8 @@ TEST_F(AwayPostingTest, TenRoundsReplaceTheLastTenAndMinus99EmptiesASlot) {
 TEST_F(AwayPostingTest, FullHistoryFileRefusesTheRound) {
   folder.write("GOLFHIST", std::string(32767u * 33, '\0'));
   SessionResult run = post({"JONES", "Y", "D", "7", "C"});
-  EXPECT_NE(run.screen.find(" CLUB PLAYED ? \nHISTORY FILE FULL\nENTER PLAYER NAME OR END ? \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr(" CLUB PLAYED ? \nHISTORY FILE FULL\nENTER PLAYER NAME OR END ? \n"));
   EXPECT_EQ(folder.read("GOLFHIST").size(), 32767u * 33);
   EXPECT_EQ(stored().last10, jones.last10);
 }

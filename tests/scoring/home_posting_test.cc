@@ -1,12 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/club_test.h"
 #include "support/course.h"
 #include "support/session.h"
 
 namespace golf::testing {
 namespace {
 
-constexpr int16_t N = -99;
+using ::testing::HasSubstr;
+
 const std::string kHoleNumbers =
     "   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18\n";
 const std::string kExampleLine =
@@ -21,7 +24,7 @@ std::vector<std::string> round_of(const std::string& name, std::vector<std::stri
   return lines;
 }
 
-class HomePostingTest : public ::testing::Test {
+class HomePostingTest : public ClubTest {
  protected:
   void SetUp() override {
     smith.round_robin[1] = 1;  // hole 2 played 3 over: stays 1
@@ -36,11 +39,9 @@ class HomePostingTest : public ::testing::Test {
     lines.insert(lines.end(), rounds.begin(), rounds.end());
     lines.push_back("END");
     lines.push_back("8");
-    return run_session(folder, lines);
+    return run(lines);
   }
-  PlayerFixture stored(int record) { return decode_player(folder.read("GOLFDATA"), record); }
 
-  TempFolder folder;
   PlayerFixture smith{
       .name = "SMITH", .year_best = 18, .best = 18, .games = 4, .handicap = 3, .wins = 5};
 };
@@ -92,7 +93,7 @@ TEST_F(HomePostingTest, BestsTakeOnlyAStrictlyLowerRound) {
   post(round_of("SMITH", under_par, "0"));
   EXPECT_EQ(stored(2).best, -2);
   EXPECT_EQ(stored(2).last10[9], -2);
-  EXPECT_NE(folder.read("LPT1.TXT").find("   70  -2    \n"), std::string::npos);
+  EXPECT_THAT(folder.read("LPT1.TXT"), HasSubstr("   70  -2    \n"));
 }
 
 TEST_F(HomePostingTest, PlayerWithoutHandicapGetsNoNetAndNoStrokeControl) {
@@ -108,7 +109,7 @@ TEST_F(HomePostingTest, RefusalsStoreNothing) {
   lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
   lines.push_back("y");
   SessionResult run = post(lines);
-  EXPECT_NE(run.screen.find("NOBODY NOT ON FILE\n"), std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("NOBODY NOT ON FILE\n"));
   EXPECT_EQ(folder.read("GOLFHIST"), "");
   EXPECT_EQ(folder.read("GOLFPOST"), "        01/05/93          \n");
   EXPECT_EQ(stored(2).games, 4);
@@ -123,9 +124,9 @@ TEST_F(HomePostingTest, DatePromptAndImmediateEnd) {
                                            "3",           "5",      "4",   "4",
                                            "3",           "4",      "5",   "Y",
                                            "END",         "8"});
-  EXPECT_NE(run.screen.find("ENTER POSTING DATE AS MM/DD/YY ? \nENTER POSTING DATE AS MM/DD/YY ? \n"
-                            "ENTER POSTING DATE AS MM/DD/YY ? \nENTER COUNTRY CLUB NAME ? \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr("ENTER POSTING DATE AS MM/DD/YY ? \nENTER POSTING DATE AS MM/DD/YY ? \n"
+                        "ENTER POSTING DATE AS MM/DD/YY ? \nENTER COUNTRY CLUB NAME ? \n"));
   EXPECT_EQ(folder.read("GOLFDATA").substr(0, 18), "01/05/1993 A LONG ");
   EXPECT_EQ(folder.read("GOLFPOST"), "        01/05/1993 A LONG \n");
   EXPECT_EQ(folder.read("LPT1.TXT"), "        01/05/1993 A LONG    RABBIT/SKIN SHEET \n\n");
@@ -147,11 +148,9 @@ TEST_F(HomePostingTest, CourseSetupDialogue) {
   SessionResult run = run_session(folder, lines);
   std::string entry = "\nENTER PAR FOR PINE VALLEY COUNTR\n\n" + kHoleNumbers +
                       std::string(54, ' ') + "    72 \nDATA CORRECT (Y/N)? \n";
-  EXPECT_NE(run.screen.find("ENTER COUNTRY CLUB NAME ? \nENTER COUNTRY CLUB NAME ? \n\n"
-                            "ENTER PAR FOR FIRST TRY         \n"),
-            std::string::npos);
-  EXPECT_NE(run.screen.find("DATA CORRECT (Y/N)? \nENTER COUNTRY CLUB NAME ? \n" + entry),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("ENTER COUNTRY CLUB NAME ? \nENTER COUNTRY CLUB NAME ? \n\n"
+                                    "ENTER PAR FOR FIRST TRY         \n"));
+  EXPECT_THAT(run.screen, HasSubstr("DATA CORRECT (Y/N)? \nENTER COUNTRY CLUB NAME ? \n" + entry));
   EXPECT_EQ(folder.read("GOLFCLUB"), club_record("PINE VALLEY COUNTRY CLUB"));
 }
 
@@ -159,16 +158,15 @@ TEST_F(HomePostingTest, AWholeNumberRefusedInTheRowStartsANewRow) {
   std::vector<std::string> strokes = kExampleStrokes;
   strokes.insert(strokes.begin() + 2, "x");
   SessionResult run = post(round_of("SMITH", strokes, "0"));
-  EXPECT_NE(run.screen.find(kHoleNumbers + std::string(9, ' ') + "\nENTER A WHOLE NUMBER\n" +
-                            std::string(16 * 3, ' ') + "    95 \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen,
+              HasSubstr(kHoleNumbers + std::string(9, ' ') + "\nENTER A WHOLE NUMBER\n" +
+                        std::string(16 * 3, ' ') + "    95 \n"));
 }
 
 TEST_F(HomePostingTest, FullHistoryFileRefusesTheRound) {
   folder.write("GOLFHIST", std::string(32767u * 33, '\0'));
   SessionResult run = post(round_of("SMITH", kExampleStrokes, "0"));
-  EXPECT_NE(run.screen.find("Enter points OR wins earned? \nHISTORY FILE FULL\n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("Enter points OR wins earned? \nHISTORY FILE FULL\n"));
   EXPECT_EQ(folder.read("GOLFHIST").size(), 32767u * 33);
   EXPECT_EQ(folder.read("GOLFPOST"), "        01/05/93          \n");
   EXPECT_EQ(stored(2).games, 4);
@@ -179,8 +177,7 @@ TEST_F(HomePostingTest, EndOfInputBeforeThePointsStoresNothingOfTheRound) {
   lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
   lines.push_back("Y");
   SessionResult run = run_session(folder, lines);
-  EXPECT_NE(run.screen.find("Enter points OR wins earned? \n   PROGRAM ENDED \n"),
-            std::string::npos);
+  EXPECT_THAT(run.screen, HasSubstr("Enter points OR wins earned? \n   PROGRAM ENDED \n"));
   EXPECT_EQ(folder.read("GOLFHIST"), "");
   EXPECT_EQ(stored(2).games, 4);
 }
