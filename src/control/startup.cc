@@ -30,7 +30,7 @@ struct LoadTotals {
 LoadTotals load_names(Club& club) {
   RecordFile& player_file = club.player_file;
   LoadTotals totals;
-  for (int r = 2; r <= club.record_count; ++r) {
+  for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     player_file.read(r);
     club.names.set(r, player_name(player_file));
     totals.largest_history_head =

@@ -7,7 +7,7 @@ namespace golf {
 
 std::vector<int> sort_player_names(const NameTable& names, int record_count) {
   std::vector<int> sorted(static_cast<size_t>(std::max(record_count - 1, 0)));
-  std::iota(sorted.begin(), sorted.end(), 2);
+  std::iota(sorted.begin(), sorted.end(), kFirstPlayerRecord);
   std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return names[a] < names[b]; });
   return sorted;
 }
@@ -20,7 +20,7 @@ namespace {
 std::vector<int> records_of(const NameTable& names, const std::vector<int>& sorted) {
   std::vector<int> records;
   records.reserve(sorted.size());
-  int start = 2;
+  int start = kFirstPlayerRecord;
   for (auto group = sorted.begin(); group != sorted.end();) {
     // Equal names lie together in `sorted`, in record order.
     auto group_end =
@@ -74,7 +74,7 @@ void NameIndex::rebuild(const NameTable& names, int record_count, const Progress
 int NameIndex::entry(int k, int record_count) {
   file_.read(k);
   int r = file_.get_int(index_field::kValue);
-  return r >= 2 && r <= record_count ? r : 0;
+  return r >= kFirstPlayerRecord && r <= record_count ? r : 0;
 }
 
 }  // namespace golf

@@ -13,6 +13,7 @@
 namespace golf {
 
 constexpr int kIndexRecordLength = 2;
+constexpr int kFirstIndexEntry = 2;  // record 1 holds index_count
 
 namespace index_field {
 constexpr int kValue = 0;  // index_count in record 1, a record number after it

@@ -10,7 +10,7 @@ std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view ke
   int sorted_count = std::clamp(lookup.sorted_count, 0, record_count);
   int step = lookup.sorted_step;
 
-  int start = 2;
+  int start = kFirstPlayerRecord;
   if (step >= 2) {  // coarse skip through the sorted run
     for (int i = step; i <= sorted_count; i += step) {
       if (names[i] > key) break;

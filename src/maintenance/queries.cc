@@ -12,7 +12,7 @@ void name_search(Club& club) {
     std::string answer = screen.ask("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ");
     if (answer == "END") return;
     if (answer.empty()) continue;
-    for (int r = 2; r <= club.record_count; ++r) {
+    for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
       const std::string& name = club.names[r];
       if (name.starts_with(answer)) screen.field(name).text("  ");
     }

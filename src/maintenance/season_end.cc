@@ -31,7 +31,7 @@ bool clear_year_totals(Club& club) {
   if (club.screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
   log_year_clear(club.log);
   club.log.sync();
-  for (int r = 2; r <= club.record_count; ++r) {
+  for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
     unpack_player(club.player_file, club.player);
     if (club.player.games != 0)
@@ -48,7 +48,7 @@ bool clear_year_totals(Club& club) {
 
 bool purge_history(Club& club) {
   if (club.screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
-  for (int r = 2; r <= club.record_count; ++r) {
+  for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
     club.player_file.set_int(player_field::kHistoryHead, 0);
     club.player_file.write(r);

@@ -1,5 +1,7 @@
 #include "reports/hole_pages.h"
 
+#include "database/club.h"
+
 namespace golf {
 
 namespace {
@@ -35,6 +37,18 @@ PagedPrintout hole_pages(TextOut& out, const std::string& posting_date, int titl
     print_heading(page_out, posting_date, title_column, title, page_number);
   };
   return PagedPrintout(out, heading, kHeadingLines, kLastLine);
+}
+
+void for_each_active_player(Club& club, PagedPrintout& pages,
+                            const std::function<void(int record)>& visit) {
+  RecordFile& player_file = club.player_file;
+  for_each_indexed_player(club.index, club.record_count, [&](int r) {
+    if (r != 0) player_file.read(r);
+    pages.start_page_if_full();
+    if (r == 0 || !is_active(player_file)) return;
+    unpack_player(player_file, club.player);
+    visit(r);
+  });
 }
 
 }  // namespace golf

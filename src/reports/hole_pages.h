@@ -12,9 +12,18 @@
 
 namespace golf {
 
+struct Club;
+
 // Pages whose heading shows `title` at `title_column` over the hole numbers.
 PagedPrintout hole_pages(TextOut& out, const std::string& posting_date, int title_column,
                          std::string_view title);
+
+// Walks the players in name order for a hole report: reads each indexed
+// player's record, makes the page test (before inactive players are skipped,
+// so they can start a page), unpacks each active player into the working set
+// and hands its record number to `visit`.
+void for_each_active_player(Club& club, PagedPrintout& pages,
+                            const std::function<void(int record)>& visit);
 
 struct NineSums {
   int64_t front = 0;  // holes 1-9

@@ -5,7 +5,7 @@ namespace golf {
 void for_each_indexed_player(NameIndex& index, int record_count,
                              const std::function<void(int record)>& visit) {
   int bound = index.count();
-  for (int k = 2; k <= bound; ++k) visit(index.entry(k, record_count));
+  for (int k = kFirstIndexEntry; k <= bound; ++k) visit(index.entry(k, record_count));
 }
 
 PagedPrintout::PagedPrintout(TextOut& out, Heading heading, int heading_lines, int last_line,

@@ -22,17 +22,11 @@ void write_round_robin_line(TextOut& out, std::string_view name, const HoleValue
 }  // namespace
 
 void print_round_robin(Club& club) {
-  RecordFile& player_file = club.player_file;
   PagedPrintout pages = hole_pages(club.printer, club.posting_date, kTitleColumn, "ROUND ROBBIN");
   pages.start_page();
-  for_each_indexed_player(club.index, club.record_count, [&](int r) {
-    if (r != 0) player_file.read(r);
-    // As in the season averages: the page test comes before inactive players
-    // are skipped.
-    pages.start_page_if_full();
-    if (r == 0 || !is_active(player_file)) return;
-    unpack_player(player_file, club.player);
-    write_round_robin_line(club.printer, player_name(player_file), club.player.round_robin);
+  // Players without games are printed too, with their starting values.
+  for_each_active_player(club, pages, [&](int) {
+    write_round_robin_line(club.printer, player_name(club.player_file), club.player.round_robin);
     pages.count_line();
   });
 }

@@ -65,15 +65,9 @@ void print_season_averages(Club& club) {
   int64_t total_games = 0;
   PagedPrintout pages = hole_pages(out, club.posting_date, kTitleColumn, " AVERAGES FOR THIS YEAR");
   pages.start_page();
-  for_each_indexed_player(club.index, club.record_count, [&](int r) {
-    if (r != 0) player_file.read(r);
-    // The page test comes after the record is read and before inactive
-    // players or players without games are skipped: they can start a page.
-    pages.start_page_if_full();
-    if (r == 0 || !is_active(player_file)) return;
-    unpack_player(player_file, club.player);
+  for_each_active_player(club, pages, [&](int r) {
     const PlayerWorkingSet& player = club.player;
-    if (player.games == 0) return;
+    if (player.games == 0) return;  // after the page test: such a player can start a page
     Totals holes;
     for (int hole = 0; hole < kHoles; ++hole) {
       holes[hole] = player.over_par_totals[hole];

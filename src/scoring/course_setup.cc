@@ -4,9 +4,21 @@
 
 namespace golf {
 
-void show_hole_numbers(Screen& screen) {
+HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name) {
+  screen.blank_line();
+  screen.text(heading).field(stored_name).end_line();
+  screen.blank_line();
   for (int hole = 1; hole <= kHoles; ++hole) screen.picture("####", hole);
   screen.end_line();
+  HoleRow row;
+  int sum = 0;
+  for (int16_t& value : row.values) {
+    value = screen.ask_number_inline("   ");
+    sum += value;
+  }
+  row.sum = to_int16(sum);
+  screen.text("   ").number(row.sum).end_line();
+  return row;
 }
 
 namespace {
@@ -17,20 +29,8 @@ Course enter_course(Screen& screen, CourseFile& course_file) {
   do name = screen.ask("ENTER COUNTRY CLUB NAME ");
   while (name.empty());
   course_file.set_club_name(name);
-
-  screen.blank_line();
-  screen.text("ENTER PAR FOR ").field(course_file.club_name()).end_line();
-  screen.blank_line();
-  show_hole_numbers(screen);
-  Course course;
-  int sum = 0;
-  for (int16_t& par : course.par) {
-    par = screen.ask_number_inline("   ");
-    sum += par;
-  }
-  course.par_total = to_int16(sum);
-  screen.text("   ").number(course.par_total).end_line();
-  return course;
+  HoleRow pars = enter_hole_row(screen, "ENTER PAR FOR ", course_file.club_name());
+  return Course{pars.values, pars.sum};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The course set-up dialogue of the first home posting day.
 #pragma once
 
+#include <string_view>
+
 #include "database/course_file.h"
 #include "runtime/screen.h"
 
@@ -10,8 +12,15 @@ namespace golf {
 // record 1 of GOLFCLUB.
 void setup_course(Screen& screen, CourseFile& course_file);
 
-// The hole numbers 1 to 18, four columns each, on one screen line: the
-// heading of the rows of pars and of hole scores.
-void show_hole_numbers(Screen& screen);
+// A row of eighteen hole values, as pars or as strokes, and their sum.
+struct HoleRow {
+  HoleValues values{};
+  int16_t sum = 0;
+};
+
+// Shows `heading` and the stored name above the hole numbers 1 to 18 (four
+// columns each); eighteen inline prompts then build one row under them,
+// ended on the same row by the sum in plain form.
+HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name);
 
 }  // namespace golf

@@ -37,20 +37,8 @@ void start_posting_day(Club& club) {
 }
 
 Round enter_round(Club& club) {
-  Screen& screen = club.screen;
-  Round round;
-  screen.blank_line();
-  screen.text("ENTER SCORE FOR ").field(player_name(club.player_file)).end_line();
-  screen.blank_line();
-  show_hole_numbers(screen);
-  int gross = 0;
-  for (int16_t& strokes : round.strokes_by_hole) {
-    strokes = screen.ask_number_inline("   ");
-    gross += strokes;
-  }
-  round.gross = to_int16(gross);
-  screen.text("   ").number(round.gross).end_line();
-  return round;
+  HoleRow strokes = enter_hole_row(club.screen, "ENTER SCORE FOR ", player_name(club.player_file));
+  return Round{strokes.values, strokes.sum};
 }
 
 void update_statistics(PlayerWorkingSet& player, const Course& course, const Round& round) {
