@@ -63,7 +63,9 @@ TEST_F(FaultsTest, AFolderInPlaceOfAFileIsAFileError) {
     SessionResult run = run_binary(club, typed({"9", "N", "8"}));  // a printout too
     EXPECT_EQ(run.status, 1) << name;
     EXPECT_THAT(run.screen, HasSubstr(std::string(name) + ": Is a directory"));
-    if (std::string(name) != "GOLFDATA") EXPECT_EQ(club.read("GOLFDATA"), data) << name;
+    if (std::string(name) != "GOLFDATA") {
+      EXPECT_EQ(club.read("GOLFDATA"), data) << name;
+    }
   }
 }
 
