@@ -142,24 +142,21 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
-// What the flushes of one posted round cost: a record written to each file
-// a round touches, then the flush a completed round makes.
+// What committing one posted round costs: a record written to each file a
+// round touches, then the unit's journal entry, its flush, and the writes in
+// place.
 void BM_FlushOfOneRound(benchmark::State& state) {
   TempFolder folder;
   testing::ScriptTerminal terminal;
   Club club(folder.path(), terminal);
-  club.player_file.open();
-  club.history.open();
-  club.index.open();
-  club.course_file.open();
-  club.log.open();
+  club.open_files();
   for (auto _ : state) {
     club.player_file.write(2);
     int16_t head = 0;  // a first entry: one record written
     club.history.append(head, {"01/05/93", "PINE VALLEY", 95});
     club.log.text("a score line").end_line();
     club.printer.text("a score line").end_line();
-    club.sync();
+    club.commit_unit();
   }
 }
 BENCHMARK(BM_FlushOfOneRound)->Unit(benchmark::kMicrosecond);

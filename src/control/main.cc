@@ -7,9 +7,11 @@
 #include "control/startup.h"
 #include "database/club.h"
 #include "runtime/file_error.h"
+#include "runtime/posix_io.h"
 #include "runtime/posix_terminal.h"
 
 int main(int argc, char** argv) {
+  golf::open_standard_descriptors();
   if (argc > 1) {
     std::fprintf(stderr, "usage: %s (no arguments; the club files are in the current folder)\n",
                  argv[0]);

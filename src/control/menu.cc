@@ -98,13 +98,8 @@ void main_menu(Club& club) {
 
 void end_program(Club& club) {
   club.screen.close_open_line();
-  club.player_file.close();
-  club.history.close();
-  club.log.close();
-  club.index.close();
+  club.close_files();
   club.screen.text("   PROGRAM ENDED ").end_line();
-  club.course_file.close();
-  club.printer.close();
 }
 
 int run_program(Club& club) {

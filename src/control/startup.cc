@@ -8,13 +8,7 @@
 namespace golf {
 
 void open_files(Club& club) {
-  // The lock comes first, so a second run writes nothing at all.
-  if (!club.lock.acquire(club.player_file.path())) throw ClubInUse();
-  club.player_file.open();
-  club.history.open();
-  club.log.open();
-  club.index.open();
-  club.course_file.open();
+  if (!club.open_files()) throw ClubInUse();
 }
 
 namespace {
@@ -56,7 +50,7 @@ bool create_database(Club& club) {
   club.player_file.clear_buffer();
   club.player_file.write(1);
   club.index.write_empty();
-  club.sync();
+  club.commit_unit();
   club.history.set_count(1);  // record 1 of a new history file stays unused
   return true;
 }

@@ -12,7 +12,8 @@ struct ClubInUse : std::runtime_error {
   ClubInUse() : std::runtime_error("THE CLUB FILES ARE IN USE") {}
 };
 
-// Locks the club files and opens all five; throws ClubInUse or FileError.
+// Locks the club files, recovers an interrupted run's units and opens the
+// files; throws ClubInUse or FileError.
 void open_files(Club& club);
 
 // Fills the name table and the run-wide values and shows the summary, or

@@ -1,7 +1,10 @@
 // Everything one run of the program holds: its devices, its club files with
-// their record buffers, and the run-wide values.
+// their record buffers, the journal that keeps its units of work whole, and
+// the run-wide values.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "database/course_file.h"
@@ -9,7 +12,8 @@
 #include "database/name_index.h"
 #include "database/player_file.h"
 #include "database/player_lookup.h"
-#include "runtime/file_lock.h"
+#include "runtime/env.h"
+#include "runtime/journal.h"
 #include "runtime/record_file.h"
 #include "runtime/screen.h"
 #include "runtime/text_file.h"
@@ -19,18 +23,31 @@ namespace golf {
 constexpr int kPrinterWidth = 132;
 
 struct Club {
-  // The files live in `folder`; the keyboard and screen are `terminal`.
-  Club(const std::string& folder, Terminal& terminal);
+  // The files live in `folder` of `env`; the keyboard and screen are
+  // `terminal`.
+  Club(const std::string& folder, Terminal& terminal, Env& env = Env::posix());
 
-  // Hands everything written so far to the disk: called when a unit of work
-  // is complete.
-  void sync();
-  // Shows every file change to `observer` (tests only; none by default).
-  void set_write_observer(WriteObserver* observer);
+  // The club files by their names, as the journal knows them.
+  static const std::vector<std::string>& file_names();
+
+  // Locks the club files (false while another run holds them), applies what
+  // a journal left from an interrupted run, and opens the files and the
+  // journal. Changes are held back from then on, until a unit is committed.
+  bool open_files();
+  // Ends a unit of work: its changes go to the journal, which is handed to
+  // the disk, and then into the club files.
+  void commit_unit();
+  // Hands the club files to the disk and empties the journal.
+  void checkpoint();
+  // At the end of a run: an unfinished line is written, the last unit
+  // committed, a checkpoint made and every file closed.
+  void close_files();
 
   // What a name lookup searches.
   PlayerLookup lookup() const { return {names, record_count, sorted_count, sorted_step}; }
 
+  Env& env;
+  std::string folder;
   Screen screen;
   TextFile printer;        // LPT1.TXT
   TextFile log;            // GOLFPOST
@@ -38,8 +55,10 @@ struct Club {
   HistoryFile history;     // GOLFHIST
   NameIndex index;         // GOLF.INX
   CourseFile course_file;  // GOLFCLUB
-  FileLock lock;
-  WriteObserver* write_observer = nullptr;
+  Journal journal;         // GOLF.JNL
+  std::unique_ptr<Lock> lock;
+  // Called after each commit (tests only).
+  std::function<void()> after_commit;
 
   int record_count = 0;      // highest record number of GOLFDATA
   int sorted_count = 0;      // records 2..sorted_count are in name order
@@ -49,6 +68,9 @@ struct Club {
   NameTable names;
   PlayerWorkingSet player;
   Course course;
+
+ private:
+  std::vector<StagedFile*> staged_files();
 };
 
 }  // namespace golf

@@ -27,13 +27,14 @@ struct Course {
 
 class CourseFile {
  public:
-  explicit CourseFile(std::string path) : file_(std::move(path), kClubRecordLength) {}
+  explicit CourseFile(std::string path, Env& env = Env::posix())
+      : file_(std::move(path), kClubRecordLength, env) {}
 
   void open() { file_.open(); }
   void close() { file_.close(); }
-  void sync() { file_.sync(); }
   const std::string& path() const { return file_.path(); }
-  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
+  // The file as a part of a unit of work.
+  StagedFile& staged() { return file_; }
 
   // Whether a course has been stored (the file is not empty).
   bool is_set_up() const { return file_.length() != 0; }

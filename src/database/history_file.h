@@ -32,15 +32,16 @@ struct HistoryEntry {
 
 class HistoryFile {
  public:
-  explicit HistoryFile(std::string path) : file_(std::move(path), kHistoryRecordLength) {}
+  explicit HistoryFile(std::string path, Env& env = Env::posix())
+      : file_(std::move(path), kHistoryRecordLength, env) {}
 
   void open() { file_.open(); }
   void close() { file_.close(); }
-  void sync() { file_.sync(); }
   // Deletes the file; numbering starts again at record 1.
   void remove();
   const std::string& path() const { return file_.path(); }
-  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
+  // The file as a part of a unit of work.
+  StagedFile& staged() { return file_; }
 
   // history_count: the records in the file, the highest record number in use.
   int count() const { return count_; }

@@ -29,13 +29,14 @@ class NameIndex {
   enum class Step { kSorting, kSorted, kWriting, kWritten };
   using Progress = std::function<void(Step step, int players)>;
 
-  explicit NameIndex(std::string path) : file_(std::move(path), kIndexRecordLength) {}
+  explicit NameIndex(std::string path, Env& env = Env::posix())
+      : file_(std::move(path), kIndexRecordLength, env) {}
 
   void open() { file_.open(); }
   void close() { file_.close(); }
-  void sync() { file_.sync(); }
   const std::string& path() const { return file_.path(); }
-  void set_observer(WriteObserver* observer) { file_.set_observer(observer); }
+  // The file as a part of a unit of work.
+  StagedFile& staged() { return file_; }
 
   // index_count as last read or written.
   int count() const { return count_; }

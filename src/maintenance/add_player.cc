@@ -45,7 +45,7 @@ void store_new_player(Club& club, int16_t handicap) {
   club.record_count += 1;
   club.names.set(club.record_count, player_name(player_file));
   player_file.write(club.record_count);
-  club.sync();
+  club.commit_unit();
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void edit_player(Club& club, int record) {
       case 4:
         pack_player(club.player, club.player_file);
         club.player_file.write(record);
-        club.sync();
+        club.commit_unit();
         return;
     }
   }

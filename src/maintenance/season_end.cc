@@ -19,10 +19,11 @@ void clear_player_year(Club& club) {
   pack_player(player, club.player_file);
 }
 
-// The history file goes only after every record no longer points into it.
+// The history file goes in the same unit as the records that no longer
+// point into it: the journal stores both or neither.
 void delete_history(Club& club) {
-  club.sync();
   club.history.remove();
+  club.commit_unit();
 }
 
 }  // namespace
@@ -30,7 +31,6 @@ void delete_history(Club& club) {
 bool clear_year_totals(Club& club) {
   if (club.screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
   log_year_clear(club.log);
-  club.log.sync();
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
     unpack_player(club.player_file, club.player);

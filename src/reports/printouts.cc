@@ -57,7 +57,7 @@ void print_player_list(Club& club) {
     write_list_line(club.printer, player_file);
     pages.count_line();
   });
-  club.sync();
+  club.commit_unit();
 }
 
 void print_year_history(Club& club) {
@@ -72,7 +72,7 @@ void print_year_history(Club& club) {
     print_history_heading(club.printer, player_name(player_file));
     list_history(club.printer, club.history, head);
   });
-  club.sync();
+  club.commit_unit();
 }
 
 }  // namespace golf

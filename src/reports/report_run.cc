@@ -16,7 +16,7 @@ void print_report(Club& club) {
   print_handicap_report(club);
   print_season_averages(club);
   print_round_robin(club);
-  club.sync();
+  club.commit_unit();
   club.screen.clear();  // the run is over
 }
 

@@ -6,6 +6,11 @@
 
 namespace golf {
 
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
+// that no file opened later takes its place and receives what was meant for
+// the screen, or gives its bytes as keys.
+void open_standard_descriptors();
+
 // Opens `path` with `flags` (O_CLOEXEC added, mode 0644 when created). Throws
 // FileError when it cannot be opened or is not a regular file.
 int open_regular_file(const std::string& path, int flags);

@@ -1,75 +1,108 @@
 #include "runtime/record_file.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
 
 #include "runtime/file_error.h"
-#include "runtime/posix_io.h"
 #include "runtime/utf8.h"
 
 namespace golf {
 
-RecordFile::RecordFile(std::string path, int record_length)
-    : path_(std::move(path)), buffer_(static_cast<size_t>(record_length), 0) {}
-
-RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+RecordFile::RecordFile(std::string path, int record_length, Env& env)
+    : path_(std::move(path)), env_(env), buffer_(static_cast<size_t>(record_length), 0) {}
 
 void RecordFile::open() {
-  if (fd_ < 0) fd_ = open_regular_file(path_, O_RDWR | O_CREAT);
+  if (file_) return;
+  file_ = env_.open(path_);
+  size_ = file_->size();
 }
 
 void RecordFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
 }
 
 void RecordFile::remove() {
-  if (observer_) observer_->before_write(path_);
+  if (staging_) {
+    staged_.clear();
+    staged_at_.clear();
+    staged_end_ = 0;
+    remove_staged_ = true;
+    return;
+  }
   close();
-  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) throw FileError(path_, errno);
+  env_.remove(path_);
+  size_ = 0;
 }
 
 void RecordFile::read(int record_number) {
-  std::fill(buffer_.begin(), buffer_.end(), 0);
-  off_t offset = static_cast<off_t>(record_number - 1) * record_length();
-  size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::pread(fd_, buffer_.data() + done, buffer_.size() - done, offset + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(path_, errno);
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+  if (auto staged = staged_at_.find(record_number); staged != staged_at_.end()) {
+    const std::string& image = staged_[staged->second].second;
+    std::copy(image.begin(), image.end(), buffer_.begin());
+    return;
   }
+  std::fill(buffer_.begin(), buffer_.end(), 0);
+  if (remove_staged_) return;
+  open();
+  file_->read(offset_of(record_number), reinterpret_cast<char*>(buffer_.data()), buffer_.size());
 }
 
 void RecordFile::write(int record_number) {
-  if (observer_) observer_->before_write(path_);
-  off_t offset = static_cast<off_t>(record_number - 1) * record_length();
-  int64_t old_length = length();
-  std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
-  if (int reason = write_all(fd_, bytes, offset)) {
+  if (!staging_) {
+    write_in_place(offset_of(record_number), buffer_bytes());
+    return;
+  }
+  auto [at, added] = staged_at_.try_emplace(record_number, staged_.size());
+  if (added)
+    staged_.emplace_back(record_number, std::string(buffer_bytes()));
+  else
+    staged_[at->second].second.assign(buffer_bytes());
+  staged_end_ = std::max(staged_end_, offset_of(record_number + 1));
+}
+
+void RecordFile::write_in_place(int64_t offset, std::string_view bytes) {
+  open();
+  try {
+    file_->write(offset, bytes);
+  } catch (const FileError&) {
     // A record that could not be appended whole is taken back, so the file
     // never ends in a torn record.
-    if (offset + record_length() > old_length) (void)::ftruncate(fd_, old_length);
-    throw FileError(path_, reason);
+    if (offset + static_cast<int64_t>(bytes.size()) > size_) {
+      try {
+        file_->truncate(size_);
+      } catch (const FileError&) {
+      }
+    }
+    throw;
   }
+  size_ = std::max(size_, offset + static_cast<int64_t>(bytes.size()));
 }
 
 int64_t RecordFile::length() const {
-  struct stat info {};
-  if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
-  return info.st_size;
+  return std::max(remove_staged_ ? 0 : size_, staged_end_);
+}
+
+void RecordFile::collect_staged(Unit& unit) {
+  std::string name = path_.substr(path_.rfind('/') + 1);
+  if (remove_staged_) unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
+  for (const auto& [record_number, image] : staged_)
+    unit.push_back({FileChange::Kind::kWrite, name, offset_of(record_number), image});
+}
+
+void RecordFile::apply_staged() {
+  if (remove_staged_) {
+    close();
+    env_.remove(path_);
+    size_ = 0;
+    remove_staged_ = false;
+  }
+  for (const auto& [record_number, image] : staged_)
+    write_in_place(offset_of(record_number), image);
+  staged_.clear();
+  staged_at_.clear();
+  staged_end_ = 0;
 }
 
 void RecordFile::sync() {
-  sync_data(fd_, path_);
+  if (file_) file_->sync();
 }
 
 int16_t RecordFile::get_int(int offset) const {

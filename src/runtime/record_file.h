@@ -2,38 +2,43 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "runtime/write_observer.h"
+#include "runtime/env.h"
+#include "runtime/staged_file.h"
 
 namespace golf {
 
-class RecordFile {
+class RecordFile : public StagedFile {
  public:
-  RecordFile(std::string path, int record_length);
-  ~RecordFile();
+  RecordFile(std::string path, int record_length, Env& env = Env::posix());
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   // Opens the file for reading and writing, creating it empty when missing.
   void open();
   void close();
-  // Closes and deletes the file.
+  // Deletes the file (held back like a write while staging).
   void remove();
 
-  // Reading a record beyond the end of the file yields zero bytes.
+  // Reading a record beyond the end of the file yields zero bytes. Records
+  // held back read as written.
   void read(int record_number);
   void write(int record_number);
   int64_t length() const;
-  // Hands everything written so far to the disk.
-  void sync();
+
+  void set_staging(bool on) override { staging_ = on; }
+  void collect_staged(Unit& unit) override;
+  void apply_staged() override;
+  void sync() override;
 
   int record_length() const { return static_cast<int>(buffer_.size()); }
   const std::string& path() const { return path_; }
-  void set_observer(WriteObserver* observer) { observer_ = observer; }
 
   // Fields of the buffer: 16-bit whole numbers, low byte first.
   int16_t get_int(int offset) const;
@@ -51,10 +56,28 @@ class RecordFile {
   void clear_buffer() { zero(0, record_length()); }
 
  private:
+  int64_t offset_of(int record_number) const {
+    return static_cast<int64_t>(record_number - 1) * record_length();
+  }
+  // Writes bytes in place; a record appended only in part is taken back.
+  void write_in_place(int64_t offset, std::string_view bytes);
+  std::string_view buffer_bytes() const {
+    return {reinterpret_cast<const char*>(buffer_.data()), buffer_.size()};
+  }
+
   std::string path_;
+  Env& env_;
   std::vector<uint8_t> buffer_;
-  int fd_ = -1;
-  WriteObserver* observer_ = nullptr;
+  std::unique_ptr<File> file_;
+  int64_t size_ = 0;  // in place
+
+  bool staging_ = false;
+  // The last image of each record written in this unit, in the order first
+  // written, and where each record's image is.
+  std::vector<std::pair<int, std::string>> staged_;
+  std::unordered_map<int, size_t> staged_at_;
+  int64_t staged_end_ = 0;
+  bool remove_staged_ = false;
 };
 
 }  // namespace golf

@@ -1,41 +1,32 @@
 #include "runtime/text_file.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "runtime/file_error.h"
-#include "runtime/posix_io.h"
 
 namespace golf {
 
-TextFile::TextFile(std::string path, int width) : TextOut(width), path_(std::move(path)) {}
+TextFile::TextFile(std::string path, int width, Env& env)
+    : TextOut(width), path_(std::move(path)), env_(env) {}
 
 TextFile::~TextFile() {
+  if (staging_) return;
   try {
-    close();
+    end_unfinished_line();
   } catch (const FileError&) {
     // Too late to tell anyone; every finished line has been written already.
   }
 }
 
 void TextFile::open() {
-  if (fd_ < 0) fd_ = open_regular_file(path_, O_WRONLY | O_APPEND | O_CREAT);
+  if (file_) return;
+  file_ = env_.open(path_);
+  size_ = file_->size();
 }
 
-void TextFile::close() {
-  if (!pending_.empty()) {
-    std::string rest;
-    rest.swap(pending_);
-    write_out(rest);
-  }
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-void TextFile::sync() {
-  sync_data(fd_, path_);
+void TextFile::end_unfinished_line() {
+  if (pending_.empty()) return;
+  std::string rest;
+  rest.swap(pending_);
+  put_lines(rest);
 }
 
 void TextFile::emit(std::string_view bytes) {
@@ -43,23 +34,48 @@ void TextFile::emit(std::string_view bytes) {
   size_t end = bytes.rfind('\n');
   if (end == std::string_view::npos) return;
   end += pending_.size() - bytes.size();
-  // Each finished line goes to the operating system at once.
-  std::string lines = pending_.substr(0, end + 1);
+  put_lines(std::string_view(pending_).substr(0, end + 1));
   pending_.erase(0, end + 1);
-  write_out(lines);
 }
 
-void TextFile::write_out(std::string_view bytes) {
-  if (observer_) observer_->before_write(path_);
+void TextFile::put_lines(std::string_view lines) {
+  if (staging_)
+    staged_.append(lines);
+  else
+    write_in_place(lines);
+}
+
+void TextFile::write_in_place(std::string_view bytes) {
   open();
-  struct stat info {};
-  if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
-  if (int reason = write_all(fd_, bytes)) {
+  try {
+    file_->write(size_, bytes);
+  } catch (const FileError&) {
     // Lines that could not be written whole are taken back: the file never
     // ends in a torn line for the next run to glue onto.
-    (void)::ftruncate(fd_, info.st_size);
-    throw FileError(path_, reason);
+    try {
+      file_->truncate(size_);
+    } catch (const FileError&) {
+    }
+    throw;
   }
+  size_ += static_cast<int64_t>(bytes.size());
+}
+
+void TextFile::collect_staged(Unit& unit) {
+  if (staged_.empty()) return;
+  if (!file_ && env_.exists(path_)) open();  // a missing file is created by the change
+  std::string name = path_.substr(path_.rfind('/') + 1);
+  unit.push_back({FileChange::Kind::kWrite, name, file_ ? size_ : 0, staged_});
+}
+
+void TextFile::apply_staged() {
+  if (staged_.empty()) return;
+  write_in_place(staged_);
+  staged_.clear();
+}
+
+void TextFile::sync() {
+  if (file_) file_->sync();
 }
 
 }  // namespace golf

@@ -1,37 +1,50 @@
 // A text file that only grows: the posting log, and the printer's paper.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "runtime/env.h"
+#include "runtime/staged_file.h"
 #include "runtime/text_out.h"
-#include "runtime/write_observer.h"
 
 namespace golf {
 
-class TextFile : public TextOut {
+class TextFile : public TextOut, public StagedFile {
  public:
-  // width 0: lines of any length. The file is opened on first use when it
-  // has not been opened before.
-  TextFile(std::string path, int width);
+  // width 0: lines of any length. The file is created when its first line
+  // is written.
+  TextFile(std::string path, int width, Env& env = Env::posix());
+  // Writes an unfinished last line, unless changes are held back.
   ~TextFile() override;
 
-  void open();  // for appending, creating it when missing
-  void close();
-  // Hands the finished lines to the disk.
-  void sync();
+  void open();  // creating it when missing
+  void close() { file_.reset(); }
+  // An unfinished last line goes out as it stands.
+  void end_unfinished_line();
   const std::string& path() const { return path_; }
-  void set_observer(WriteObserver* observer) { observer_ = observer; }
+
+  void set_staging(bool on) override { staging_ = on; }
+  void collect_staged(Unit& unit) override;
+  void apply_staged() override;
+  void sync() override;
 
  protected:
   void emit(std::string_view bytes) override;
 
  private:
-  void write_out(std::string_view bytes);
+  // Finished lines: held back while staging, else written at once.
+  void put_lines(std::string_view lines);
+  // Appends in place; lines not written whole are taken back.
+  void write_in_place(std::string_view bytes);
 
   std::string path_;
-  int fd_ = -1;
+  Env& env_;
+  std::unique_ptr<File> file_;
+  int64_t size_ = 0;
   std::string pending_;  // the line being built
-  WriteObserver* observer_ = nullptr;
+  bool staging_ = false;
+  std::string staged_;  // finished lines held back
 };
 
 }  // namespace golf

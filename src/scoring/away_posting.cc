@@ -38,7 +38,7 @@ void post_away_scores(Club& club) {
     push_last10(player.last10, score);
     pack_player(player, club.player_file);
     club.player_file.write(*record);
-    club.sync();
+    club.commit_unit();
     show_banner(screen);
   }
 }

@@ -40,7 +40,6 @@ void setup_course(Screen& screen, CourseFile& course_file) {
   do course = enter_course(screen, course_file);
   while (screen.ask("DATA CORRECT (Y/N)") != "Y");
   course_file.store(course);
-  course_file.sync();
 }
 
 }  // namespace golf

@@ -9,7 +9,7 @@
 namespace golf {
 
 // Club name and eighteen pars, asked again until confirmed, then stored as
-// record 1 of GOLFCLUB.
+// record 1 of GOLFCLUB (the caller ends the unit).
 void setup_course(Screen& screen, CourseFile& course_file);
 
 // A row of eighteen hole values, as pars or as strokes, and their sum.

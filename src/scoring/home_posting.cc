@@ -33,7 +33,7 @@ void start_posting_day(Club& club) {
   club.printer.text("RABBIT/SKIN SHEET ").end_line();
   club.printer.blank_line();
   player_file.write(1);
-  club.sync();
+  club.commit_unit();
 }
 
 Round enter_round(Club& club) {
@@ -72,7 +72,7 @@ void store_round(Club& club, int record, const Round& round) {
   update_statistics(player, club.course, round);
   pack_player(player, club.player_file);
   club.player_file.write(record);
-  club.sync();
+  club.commit_unit();
   club.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
   club.screen.blank_line();
 }
@@ -102,7 +102,10 @@ bool post_one_round(Club& club) {
 
 void post_home_scores(Club& club) {
   start_posting_day(club);
-  if (!club.course_file.is_set_up()) setup_course(club.screen, club.course_file);
+  if (!club.course_file.is_set_up()) {
+    setup_course(club.screen, club.course_file);
+    club.commit_unit();
+  }
   club.course = club.course_file.load();
   while (post_one_round(club)) {
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_env.h"
 #include "support/records.h"
 #include "support/temp_folder.h"
 
@@ -52,25 +53,25 @@ TEST_F(HistoryTest, TwoPlayersPostingInTurnInterleave) {
   EXPECT_EQ(walk(2)[1].score, 90);
 }
 
-TEST_F(HistoryTest, TheNewEntryIsWrittenBeforeTheLinkToIt) {
-  // At each write: the file as it stands, so the order of the writes shows.
-  struct Snapshots : WriteObserver {
-    explicit Snapshots(const testing::TempFolder& f) : folder(f) {}
-    void before_write(const std::string&) override { files.push_back(folder.read("GOLFHIST")); }
-    const testing::TempFolder& folder;
-    std::vector<std::string> files;
-  } snapshots(folder);
+TEST(HistoryOrder, TheNewEntryIsWrittenBeforeTheLinkToIt) {
+  testing::TempFolder folder;
+  testing::HookedEnv env;
+  HistoryFile history(folder.file("GOLFHIST"), env);
+  history.open();
   int16_t head = 0;
   history.append(head, {"D1", "C", 1});
-  history.set_observer(&snapshots);
+  // At each write: the file as it stands, so the order of the writes shows.
+  std::vector<std::string> files;
+  env.before_change = [&](const std::string&, const char*) {
+    files.push_back(folder.read("GOLFHIST"));
+  };
   history.append(head, {"D2", "C", 2});
-  history.set_observer(nullptr);
 
-  ASSERT_EQ(snapshots.files.size(), 2u);  // the entry, then the link
-  EXPECT_EQ(snapshots.files[0].size(), 33u);
-  ASSERT_EQ(snapshots.files[1].size(), 66u);  // the entry is there before the link
-  EXPECT_EQ(testing::decode_history(snapshots.files[1], 1).next, 0);
-  EXPECT_EQ(stored(1).next, 2);
+  ASSERT_EQ(files.size(), 2u);  // the entry, then the link
+  EXPECT_EQ(files[0].size(), 33u);
+  ASSERT_EQ(files[1].size(), 66u);  // the entry is there before the link
+  EXPECT_EQ(testing::decode_history(files[1], 1).next, 0);
+  EXPECT_EQ(testing::decode_history(folder.read("GOLFHIST"), 1).next, 2);
 }
 
 TEST_F(HistoryTest, BrokenChainsStopAndAppendsLinkFromTheLastGoodEntry) {

@@ -32,9 +32,12 @@ TEST_F(FaultsTest, FullDiskWhileAddingAPlayer) {
   EXPECT_THAT(run.screen, HasSubstr("GOLFDATA: File too large"));
   EXPECT_THAT(run.screen, Not(HasSubstr("PROGRAM ENDED")));
   EXPECT_EQ(folder.read("GOLFDATA"), data);  // no torn record left behind
-  // What the next start makes of the file: the two players, unharmed.
+  // The unit was in the journal before the file failed: the next start,
+  // with room on the disk, stores it whole.
   SessionResult restart = run_binary(folder, "8\n");
-  EXPECT_THAT(restart.screen, HasSubstr("TOTAL MEMBERS =  2 "));
+  EXPECT_THAT(restart.screen, HasSubstr("TOTAL MEMBERS =  3 "));
+  EXPECT_EQ(folder.read("GOLFDATA").substr(0, 396), data);
+  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 4).name, padded("ADAMS", 18));
 }
 
 TEST_F(FaultsTest, FullDiskWhilePostingARound) {
@@ -48,9 +51,14 @@ TEST_F(FaultsTest, FullDiskWhilePostingARound) {
   EXPECT_THAT(run.screen, Not(HasSubstr("DATA BASE UPDATED")));
   EXPECT_EQ(folder.read("GOLFDATA").substr(132), data.substr(132));
   EXPECT_EQ(folder.read("GOLFHIST").size(), 30u * 33);
+  // The next start stores the journalled round whole: its entry, its log
+  // line and the player's figures together.
   SessionResult restart = run_binary(folder, "8\n");
   EXPECT_EQ(restart.status, 0);
   EXPECT_THAT(restart.screen, Not(HasSubstr("HISTORY FILE NOT CORRECT")));
+  EXPECT_EQ(folder.read("GOLFHIST").size(), 31u * 33);
+  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 2).history_head, 31);
+  EXPECT_THAT(folder.read("GOLFPOST"), HasSubstr("SMITH "));
 }
 
 TEST_F(FaultsTest, AFolderInPlaceOfAFileIsAFileError) {

@@ -1,0 +1,53 @@
+// The file system as the program sees it: a few operations on files in one
+// folder. PosixEnv is the real one; tests put others in its place to see
+// every write, fail chosen ones, or cut the power between them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace golf {
+
+// An open file. Every failure throws FileError naming the file.
+class File {
+ public:
+  virtual ~File() = default;
+  virtual int64_t size() = 0;
+  // Reads up to `length` bytes at `offset`; fewer at the end of the file.
+  virtual size_t read(int64_t offset, char* into, size_t length) = 0;
+  // Writes all of `bytes` at `offset`, or throws.
+  virtual void write(int64_t offset, std::string_view bytes) = 0;
+  virtual void truncate(int64_t length) = 0;
+  // Hands the file's data to the disk.
+  virtual void sync() = 0;
+};
+
+// Held while it lives.
+class Lock {
+ public:
+  virtual ~Lock() = default;
+};
+
+class Env {
+ public:
+  virtual ~Env() = default;
+
+  // The real file system.
+  static Env& posix();
+
+  // Opens a regular file for reading and writing, creating it when missing.
+  // Never waits: a FIFO, a folder or anything else is a file error.
+  virtual std::unique_ptr<File> open(const std::string& path) = 0;
+  virtual bool exists(const std::string& path) = 0;
+  // Removes the file; a missing one is no error.
+  virtual void remove(const std::string& path) = 0;
+  // Hands the folder's entries (files created or removed) to the disk.
+  virtual void sync_folder(const std::string& folder) = 0;
+  // An exclusive lock on `path` for this run, or nullptr while another run
+  // holds it.
+  virtual std::unique_ptr<Lock> lock(const std::string& path) = 0;
+};
+
+}  // namespace golf

@@ -1,0 +1,97 @@
+// Env on the POSIX file system.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runtime/env.h"
+#include "runtime/file_error.h"
+#include "runtime/file_lock.h"
+#include "runtime/posix_io.h"
+
+namespace golf {
+
+namespace {
+
+class PosixFile : public File {
+ public:
+  PosixFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  int64_t size() override {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
+    return info.st_size;
+  }
+
+  size_t read(int64_t offset, char* into, size_t length) override {
+    size_t done = 0;
+    while (done < length) {
+      ssize_t n = ::pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw FileError(path_, errno);
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    return done;
+  }
+
+  void write(int64_t offset, std::string_view bytes) override {
+    if (int reason = write_all(fd_, bytes, offset)) throw FileError(path_, reason);
+  }
+
+  void truncate(int64_t length) override {
+    while (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+      if (errno != EINTR) throw FileError(path_, errno);
+    }
+  }
+
+  void sync() override { sync_data(fd_, path_); }
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+class PosixLock : public Lock {
+ public:
+  FileLock lock;
+};
+
+class PosixEnv : public Env {
+ public:
+  std::unique_ptr<File> open(const std::string& path) override {
+    return std::make_unique<PosixFile>(path, open_regular_file(path, O_RDWR | O_CREAT));
+  }
+
+  bool exists(const std::string& path) override { return ::access(path.c_str(), F_OK) == 0; }
+
+  void remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, errno);
+  }
+
+  void sync_folder(const std::string& folder) override {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw FileError(folder, errno);
+    int status = fsync(fd);
+    int reason = errno;
+    ::close(fd);
+    // EINVAL: a folder that cannot be synchronised has nothing to hand over.
+    if (status != 0 && reason != EINVAL) throw FileError(folder, reason);
+  }
+
+  std::unique_ptr<Lock> lock(const std::string& path) override {
+    auto held = std::make_unique<PosixLock>();
+    if (!held->lock.acquire(path)) return nullptr;
+    return held;
+  }
+};
+
+}  // namespace
+
+Env& Env::posix() {
+  static PosixEnv env;
+  return env;
+}
+
+}  // namespace golf

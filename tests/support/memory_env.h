@@ -1,0 +1,88 @@
+// File systems for tests: one in memory that keeps what was handed to the
+// disk apart from what was only written, so a power cut can be simulated at
+// any moment, and that can fail a chosen operation; and one that shows every
+// change a program makes to the real files before it is made.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/env.h"
+
+namespace golf::testing {
+
+// The files of a folder by name, as a reader sees them.
+using Files = std::map<std::string, std::string>;
+
+class MemoryEnv : public Env {
+ public:
+  // What a power cut keeps of the writes not yet handed to the disk.
+  enum class Cut { kDropUnflushed, kKeepAll, kRandomSubset, kTearLast };
+
+  // Starts with `files`, all of them on the disk.
+  explicit MemoryEnv(const Files& files = {});
+
+  // The files as they stand now.
+  Files files() const;
+  // The files as the disk would give them back after a power cut now.
+  Files after_power_cut(Cut cut, unsigned seed = 0) const;
+
+  // Fails the n-th operation from now (open, write, truncate, sync, remove)
+  // with `error`; a failing write first writes half of its bytes.
+  void fail_operation(long n, int error);
+  long operations() const { return operations_; }
+  // Called after every operation with its number.
+  std::function<void(long)> after_operation;
+
+  std::unique_ptr<File> open(const std::string& path) override;
+  bool exists(const std::string& path) override;
+  void remove(const std::string& path) override;
+  void sync_folder(const std::string& folder) override;
+  std::unique_ptr<Lock> lock(const std::string& path) override;
+
+  // Used by the files it hands out.
+  struct Change {
+    bool truncate = false;
+    long long offset = 0;  // where, or the new length
+    std::string bytes;
+  };
+  struct Node {
+    std::string current;
+    std::string durable;
+    bool exists = false;
+    bool durable_exists = false;
+    std::vector<Change> unflushed;
+  };
+  Node& node(const std::string& path) { return nodes_[name_of(path)]; }
+  // Counts an operation on `path`; throws when it is the one to fail.
+  void operation(const std::string& path, bool is_write = false);
+  bool fails_next(const std::string& path);
+
+ private:
+  static std::string name_of(const std::string& path);
+
+  std::map<std::string, Node> nodes_;
+  long operations_ = 0;
+  long fail_at_ = -1;
+  int fail_error_ = 0;
+};
+
+// The real file system, with `before_change` called before every write,
+// truncation, removal and sync (the path, and what is about to happen).
+class HookedEnv : public Env {
+ public:
+  std::function<void(const std::string& path, const char* what)> before_change;
+
+  std::unique_ptr<File> open(const std::string& path) override;
+  bool exists(const std::string& path) override { return Env::posix().exists(path); }
+  void remove(const std::string& path) override;
+  void sync_folder(const std::string& folder) override;
+  std::unique_ptr<Lock> lock(const std::string& path) override { return Env::posix().lock(path); }
+  void notify(const std::string& path, const char* what) {
+    if (before_change) before_change(path, what);
+  }
+};
+
+}  // namespace golf::testing
