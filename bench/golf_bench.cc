@@ -2,11 +2,14 @@
 // and of posting rounds with their flushes to the disk.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 
+#include "control/menu.h"
 #include "database/club.h"
 #include "reports/index_rebuild.h"
 #include "support/course.h"
+#include "support/memory_env.h"
 #include "support/records.h"
 #include "support/script_terminal.h"
 #include "support/session.h"
@@ -142,14 +145,20 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
-// What committing one posted round costs: a record written to each file a
-// round touches, then the unit's journal entry, its flush, and the writes in
-// place.
-void BM_FlushOfOneRound(benchmark::State& state) {
+// One posted round as the program stores it: a record written to each file
+// a round touches, then the commit: the unit's journal entry, its one flush,
+// and the writes in place. Counted: the flushes (fdatasync) per round.
+void BM_CommitOneRound(benchmark::State& state) {
   TempFolder folder;
   testing::ScriptTerminal terminal;
-  Club club(folder.path(), terminal);
+  testing::HookedEnv env;
+  long syncs = 0;
+  env.before_change = [&](const std::string&, const char* what) {
+    if (std::string(what) == "sync") ++syncs;
+  };
+  Club club(folder.path(), terminal, env);
   club.open_files();
+  syncs = 0;
   for (auto _ : state) {
     club.player_file.write(2);
     int16_t head = 0;  // a first entry: one record written
@@ -158,8 +167,57 @@ void BM_FlushOfOneRound(benchmark::State& state) {
     club.printer.text("a score line").end_line();
     club.commit_unit();
   }
+  state.counters["fdatasync per round"] =
+      benchmark::Counter(static_cast<double>(syncs) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FlushOfOneRound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitOneRound)->Unit(benchmark::kMicrosecond);
+
+// The yardstick of the round: one small append and one fdatasync on the
+// same disk.
+void BM_OneFdatasync(benchmark::State& state) {
+  TempFolder folder;
+  std::unique_ptr<File> file = Env::posix().open(folder.file("FILE"));
+  int64_t offset = 0;
+  for (auto _ : state) {
+    file->write(offset, std::string(200, 'x'));
+    offset += 200;
+    file->sync();
+  }
+}
+BENCHMARK(BM_OneFdatasync)->Unit(benchmark::kMicrosecond);
+
+// Start-up recovering a journal that holds a whole report run over the 499
+// players of FullClub (their handicaps, averages, the index and the pages).
+void BM_RecoverReportRun(benchmark::State& state) {
+  FullClub club;
+  testing::HookedEnv env;
+  std::string journal;
+  std::map<std::string, std::string> before;
+  for (const std::string& name : Club::file_names())
+    if (Env::posix().exists(club.folder.file(name))) before[name] = club.folder.read(name);
+  env.before_change = [&](const std::string& path, const char* what) {
+    // The journal holds the run just before the end of the program empties it.
+    if (path.ends_with(Journal::kName) && std::string(what) == "truncate" && journal.empty())
+      journal = club.folder.read(Journal::kName);
+  };
+  testing::ScriptTerminal terminal({"3", "8"});
+  {
+    Club run(club.folder.path(), terminal, env);
+    run_program(run);
+  }
+  state.counters["journal bytes"] = static_cast<double>(journal.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& [name, bytes] : before) club.folder.write(name, bytes);
+    std::remove(club.folder.file("LPT1.TXT").c_str());
+    club.folder.write(Journal::kName, journal);
+    state.ResumeTiming();
+    testing::ScriptTerminal quiet;
+    Club recovering(club.folder.path(), quiet);
+    recovering.open_files();
+  }
+}
+BENCHMARK(BM_RecoverReportRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace golf

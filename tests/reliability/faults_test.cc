@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 
 #include "support/course.h"
 #include "support/records.h"
@@ -75,6 +79,40 @@ TEST_F(FaultsTest, AFolderInPlaceOfAFileIsAFileError) {
       EXPECT_EQ(club.read("GOLFDATA"), data) << name;
     }
   }
+}
+
+TEST_F(FaultsTest, AFifoInPlaceOfAFileIsAFileErrorAtOnce) {
+  for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFPOST", "LPT1.TXT", "GOLF.JNL"}) {
+    TempFolder club;
+    club.write("GOLFDATA", data);
+    unlink(club.file(name).c_str());
+    ASSERT_EQ(mkfifo(club.file(name).c_str(), 0644), 0);
+    auto start = std::chrono::steady_clock::now();
+    SessionResult run = run_binary(club, typed({"9", "N", "8"}));  // a printout too
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_THAT(run.screen, HasSubstr(std::string(name) + ": not a regular file"));
+  }
+}
+
+// The shell runs the program with a standard descriptor closed.
+int run_with_closed(const TempFolder& folder, const std::string& redirection) {
+  std::string command = "cd '" + folder.path() + "' && printf '5\\nADAMS\\n3\\nEND\\n8\\n' | " +
+                        GOLF_BINARY + " " + redirection + " 2>/dev/null";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FaultsTest, ClosedScreenOrKeyboardNeverReachesAClubFile) {
+  // No screen: the dialogue runs as typed, and the player is added whole.
+  EXPECT_EQ(run_with_closed(folder, ">&-"), 0);
+  EXPECT_EQ(folder.read("GOLFDATA").size(), 4u * 132);
+  EXPECT_EQ(folder.read("GOLFDATA").substr(0, 396), data);
+  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 4).name, padded("ADAMS", 18));
+  // No keyboard: the end of input at once, nothing changed.
+  std::string before = folder.read("GOLFDATA");
+  EXPECT_EQ(run_with_closed(folder, "<&- >/dev/null"), 0);
+  EXPECT_EQ(folder.read("GOLFDATA"), before);
 }
 
 TEST_F(FaultsTest, FileWithoutWritePermission) {
