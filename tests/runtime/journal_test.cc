@@ -26,8 +26,12 @@ TEST(Journal, EveryCutOfTheJournalKeepsTheWholeUnitsBeforeIt) {
     size_t expected = length == both.size() ? 2 : length >= first.size() ? 1 : 0;
     ASSERT_EQ(contents.units.size(), expected) << length;
     EXPECT_EQ(contents.torn_tail, length != 0 && length != first.size() && length != both.size());
-    if (expected >= 1) EXPECT_EQ(contents.units[0], kFirst);
-    if (expected == 2) EXPECT_EQ(contents.units[1], kSecond);
+    if (expected >= 1) {
+      EXPECT_EQ(contents.units[0], kFirst);
+    }
+    if (expected == 2) {
+      EXPECT_EQ(contents.units[1], kSecond);
+    }
   }
 }
 
