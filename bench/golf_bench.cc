@@ -41,7 +41,7 @@ void BM_LookupPlayer(benchmark::State& state) {
   Club club(folder.path(), terminal);
   int players = static_cast<int>(state.range(0));
   fill_names(club, players, false);
-  std::string last = club.names[club.record_count];
+  std::string last(club.names[club.record_count]);
   std::string missing = testing::padded("NOBODY", 18);
   for (auto _ : state) {
     benchmark::DoNotOptimize(lookup_player(club.lookup(), last));

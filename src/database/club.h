@@ -10,6 +10,7 @@
 #include "database/course_file.h"
 #include "database/history_file.h"
 #include "database/name_index.h"
+#include "database/name_table.h"
 #include "database/player_file.h"
 #include "database/player_lookup.h"
 #include "runtime/env.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/name_table.h"
 #include "database/player_file.h"
 #include "runtime/record_file.h"
 

@@ -45,10 +45,21 @@ void set_active(RecordFile& data, bool active) {
   data.set_text(player_field::kActive, 1, active ? "Y" : "N");
 }
 
-void NameTable::set(int record_number, std::string name) {
-  if (static_cast<int>(slots_.size()) <= record_number)
-    slots_.resize(static_cast<size_t>(record_number) + 1);
-  slots_[static_cast<size_t>(record_number)] = std::move(name);
+std::string_view stored_player_name(std::string_view record) {
+  return record.substr(0, kNameWidth);
+}
+
+int16_t stored_history_head(std::string_view record) {
+  auto byte = [&](size_t at) {
+    return at < record.size() ? static_cast<unsigned char>(record[at]) : 0u;
+  };
+  size_t at = player_field::kHistoryHead;
+  return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
+}
+
+bool stored_active(std::string_view record) {
+  return record.size() > static_cast<size_t>(player_field::kActive) &&
+         record[player_field::kActive] == 'Y';
 }
 
 }  // namespace golf

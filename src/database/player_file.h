@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/record_file.h"
 
@@ -80,23 +79,12 @@ void unpack_player(const RecordFile& data, PlayerWorkingSet& player);
 void pack_player(const PlayerWorkingSet& player, RecordFile& data);
 
 std::string player_name(const RecordFile& data);
+// The same fields read from a stored record's bytes (zero past their end).
+std::string_view stored_player_name(std::string_view record);
+int16_t stored_history_head(std::string_view record);
+bool stored_active(std::string_view record);
 void set_player_name(RecordFile& data, std::string_view name);
 bool is_active(const RecordFile& data);
 void set_active(RecordFile& data, bool active);
-
-// Every player's 18-character name by record number. Slots 0 and 1 hold the
-// empty text, which never equals a stored name.
-class NameTable {
- public:
-  NameTable() : slots_(2) {}
-  const std::string& operator[](int record_number) const {
-    return slots_[static_cast<size_t>(record_number)];
-  }
-  void set(int record_number, std::string name);
-  int slot_count() const { return static_cast<int>(slots_.size()); }
-
- private:
-  std::vector<std::string> slots_;
-};
 
 }  // namespace golf

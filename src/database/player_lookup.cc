@@ -4,10 +4,61 @@
 
 namespace golf {
 
+namespace {
+
+struct Bounds {
+  int record_count;
+  int sorted_count;
+};
+
+Bounds bounds_of(const PlayerLookup& lookup) {
+  int record_count = std::min(lookup.record_count, lookup.names.slot_count() - 1);
+  return {record_count, std::clamp(lookup.sorted_count, 0, record_count)};
+}
+
+}  // namespace
+
 std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view key) {
   const NameTable& names = lookup.names;
-  int record_count = std::min(lookup.record_count, names.slot_count() - 1);
-  int sorted_count = std::clamp(lookup.sorted_count, 0, record_count);
+  auto [record_count, sorted_count] = bounds_of(lookup);
+  if (names.sorted_through() < sorted_count) return scan_for_player(lookup, key);
+
+  if (sorted_count >= kFirstPlayerRecord) {
+    // The records holding the key within the run: a..b.
+    int low = kFirstPlayerRecord, high = sorted_count + 1;
+    while (low < high) {  // first record not below the key
+      int mid = low + (high - low) / 2;
+      if (names[mid] < key)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    int a = low;
+    high = sorted_count + 1;
+    while (low < high) {  // first record above the key
+      int mid = low + (high - low) / 2;
+      if (names[mid] <= key)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    int b = low - 1;
+    if (a <= b) {
+      // The skip stops at the last multiple of the step not above the key;
+      // the scan from there finds the key at once, or at a.
+      int step = lookup.sorted_step;
+      int skip = step >= 2 && b >= step ? b / step * step : kFirstPlayerRecord;
+      return std::max(a, skip);
+    }
+  }
+  int found = names.first_holding(key, std::max(sorted_count, 0), record_count);
+  if (found != 0) return found;
+  return std::nullopt;
+}
+
+std::optional<int> scan_for_player(const PlayerLookup& lookup, std::string_view key) {
+  const NameTable& names = lookup.names;
+  auto [record_count, sorted_count] = bounds_of(lookup);
   int step = lookup.sorted_step;
 
   int start = kFirstPlayerRecord;

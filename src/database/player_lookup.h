@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "database/name_table.h"
 #include "database/player_file.h"
 #include "runtime/named_record.h"
 
@@ -19,7 +20,12 @@ struct PlayerLookup {
 };
 
 // The record number of the player whose stored name equals `key` (a
-// kNameWidth-byte name field), searching the name table only.
+// kNameWidth-byte name field), searching the name table only: a coarse skip
+// through the sorted run, a scan of it from there, then the other records in
+// record order; the first match wins. When the run really is in name order
+// the same answer comes from a binary search and the table's index of names.
+// The same by the scans themselves: the answer for a run not in name order.
+std::optional<int> scan_for_player(const PlayerLookup& lookup, std::string_view key);
 std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view key);
 
 // Stores a typed name into the name field of the GOLFDATA record buffer

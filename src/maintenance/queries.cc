@@ -13,7 +13,7 @@ void name_search(Club& club) {
     if (answer == "END") return;
     if (answer.empty()) continue;
     for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
-      const std::string& name = club.names[r];
+      std::string_view name = club.names[r];
       if (name.starts_with(answer)) screen.field(name).text("  ");
     }
     screen.text("** END LIST **").end_line();

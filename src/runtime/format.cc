@@ -1,12 +1,41 @@
 #include "runtime/format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace golf {
 
+namespace {
+
+// The decimal digits of `magnitude`, written backwards ending at `end`;
+// returns where they start.
+char* put_digits_before(char* end, uint64_t magnitude) {
+  do {
+    *--end = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return end;
+}
+
+uint64_t magnitude_of(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+}  // namespace
+
+size_t put_plain_form(char* out, int64_t value) {
+  char digits[20];
+  char* first = put_digits_before(digits + sizeof digits, magnitude_of(value));
+  size_t count = static_cast<size_t>(digits + sizeof digits - first);
+  out[0] = value < 0 ? '-' : ' ';
+  std::copy(first, first + count, out + 1);
+  out[count + 1] = ' ';
+  return count + 2;
+}
+
 std::string plain_form(int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  return (value < 0 ? "-" : " ") + digits + " ";
+  char out[24];
+  return std::string(out, put_plain_form(out, value));
 }
 
 int64_t round_half_even(int64_t numerator, int64_t denominator) {
@@ -34,21 +63,39 @@ uint64_t scaled_magnitude(int64_t numerator, int64_t denominator, int decimals) 
 
 }  // namespace
 
-std::string picture_form(std::string_view picture, int64_t numerator, int64_t denominator) {
+size_t put_picture_form(char* out, std::string_view picture, int64_t numerator,
+                        int64_t denominator) {
   size_t point = picture.find('.');
   int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
   uint64_t magnitude = scaled_magnitude(numerator, denominator, decimals);
   bool negative = magnitude != 0 && ((numerator < 0) != (denominator < 0));
 
-  std::string digits = std::to_string(magnitude);
-  if (decimals > 0) {
-    if (digits.size() <= static_cast<size_t>(decimals))
-      digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
+  // The value right to left: digits after the point, the point, the whole
+  // part (at least one digit), the sign.
+  char value[48];
+  char* end = value + sizeof value;
+  char* first = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
   }
-  if (negative) digits.insert(0, "-");
-  if (digits.size() > picture.size()) return "%" + digits;
-  return std::string(picture.size() - digits.size(), ' ') + digits;
+  if (decimals > 0) *--first = '.';
+  first = put_digits_before(first, magnitude);
+  if (negative) *--first = '-';
+  size_t length = static_cast<size_t>(end - first);
+
+  size_t at = 0;
+  if (length > picture.size())
+    out[at++] = '%';
+  else
+    for (; at < picture.size() - length; ++at) out[at] = ' ';
+  std::copy(first, end, out + at);
+  return at + length;
+}
+
+std::string picture_form(std::string_view picture, int64_t numerator, int64_t denominator) {
+  char out[64];
+  return std::string(out, put_picture_form(out, picture, numerator, denominator));
 }
 
 std::string_view trim_blanks(std::string_view entry) {

@@ -10,11 +10,17 @@ namespace golf {
 
 // Plain form: a minus sign or one blank, the digits, one trailing blank.
 std::string plain_form(int64_t value);
+// The same, into `out` (at least 22 bytes); returns its length.
+size_t put_plain_form(char* out, int64_t value);
 
 // Picture form of the exact fraction numerator/denominator, for a picture of
 // '#' with at most one '.'. A value lying exactly halfway rounds away from
 // zero; a value too wide is written as '%' and the unpadded value.
 std::string picture_form(std::string_view picture, int64_t numerator, int64_t denominator = 1);
+// The same, into `out` (at least picture.size() + 24 bytes); returns its
+// length.
+size_t put_picture_form(char* out, std::string_view picture, int64_t numerator,
+                        int64_t denominator = 1);
 
 // numerator/denominator rounded to the nearest whole number, halves to even.
 int64_t round_half_even(int64_t numerator, int64_t denominator);

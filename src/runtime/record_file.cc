@@ -18,6 +18,17 @@ void RecordFile::open() {
 
 void RecordFile::close() {
   file_.reset();
+  image_.clear();
+  image_.shrink_to_fit();
+  image_loaded_ = false;
+}
+
+void RecordFile::load_image() {
+  open();
+  size_ = file_->size();
+  image_.resize(static_cast<size_t>(size_));
+  image_.resize(file_->read(0, image_.data(), image_.size()));
+  image_loaded_ = true;
 }
 
 void RecordFile::remove() {
@@ -33,16 +44,20 @@ void RecordFile::remove() {
   size_ = 0;
 }
 
+std::string_view RecordFile::peek(int record_number) {
+  if (auto staged = staged_at_.find(record_number); staged != staged_at_.end())
+    return staged_[staged->second].second;
+  if (remove_staged_) return {};
+  if (!image_loaded_) load_image();
+  auto offset = static_cast<size_t>(offset_of(record_number));
+  if (offset >= image_.size()) return {};
+  return std::string_view(image_).substr(offset, buffer_.size());
+}
+
 void RecordFile::read(int record_number) {
-  if (auto staged = staged_at_.find(record_number); staged != staged_at_.end()) {
-    const std::string& image = staged_[staged->second].second;
-    std::copy(image.begin(), image.end(), buffer_.begin());
-    return;
-  }
-  std::fill(buffer_.begin(), buffer_.end(), 0);
-  if (remove_staged_) return;
-  open();
-  file_->read(offset_of(record_number), reinterpret_cast<char*>(buffer_.data()), buffer_.size());
+  std::string_view stored = peek(record_number);
+  auto end = std::copy(stored.begin(), stored.end(), buffer_.begin());
+  std::fill(end, buffer_.end(), 0);
 }
 
 void RecordFile::write(int record_number) {
@@ -71,9 +86,15 @@ void RecordFile::write_in_place(int64_t offset, std::string_view bytes) {
       } catch (const FileError&) {
       }
     }
+    close();  // what is in memory may no longer be what is on the disk
     throw;
   }
   size_ = std::max(size_, offset + static_cast<int64_t>(bytes.size()));
+  if (image_loaded_) {
+    auto at = static_cast<size_t>(offset);
+    if (image_.size() < at + bytes.size()) image_.resize(at + bytes.size(), '\0');
+    image_.replace(at, bytes.size(), bytes);
+  }
 }
 
 int64_t RecordFile::length() const {

@@ -27,8 +27,12 @@ class RecordFile : public StagedFile {
   void remove();
 
   // Reading a record beyond the end of the file yields zero bytes. Records
-  // held back read as written.
+  // held back read as written. The file is read whole on the first read and
+  // kept in memory: every later read is a copy.
   void read(int record_number);
+  // The bytes of a record as `read` gives them, without the buffer: shorter
+  // (or empty) at the end of the file.
+  std::string_view peek(int record_number);
   void write(int record_number);
   int64_t length() const;
 
@@ -68,8 +72,13 @@ class RecordFile : public StagedFile {
   std::string path_;
   Env& env_;
   std::vector<uint8_t> buffer_;
+  // Reads the whole file into `image_` once.
+  void load_image();
+
   std::unique_ptr<File> file_;
-  int64_t size_ = 0;  // in place
+  int64_t size_ = 0;   // in place
+  std::string image_;  // the file's bytes once loaded
+  bool image_loaded_ = false;
 
   bool staging_ = false;
   // The last image of each record written in this unit, in the order first

@@ -47,11 +47,14 @@ TextOut& TextOut::field(std::string_view stored, size_t width) {
 }
 
 TextOut& TextOut::number(int64_t value) {
-  return text(plain_form(value));
+  char form[24];
+  return text(std::string_view(form, put_plain_form(form, value)));
 }
 
 TextOut& TextOut::picture(std::string_view pic, int64_t numerator, int64_t denominator) {
-  return text(picture_form(pic, numerator, denominator));
+  char form[64];
+  if (pic.size() > 32) return text(picture_form(pic, numerator, denominator));
+  return text(std::string_view(form, put_picture_form(form, pic, numerator, denominator)));
 }
 
 TextOut& TextOut::zone() {

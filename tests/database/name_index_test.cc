@@ -125,8 +125,8 @@ TEST(SortPlayerNames, AnyOrderComesOutSortedAndStable) {
   std::vector<int> sorted = sort_player_names(names, 600);
   ASSERT_EQ(sorted.size(), 599u);
   for (size_t i = 1; i < sorted.size(); ++i) {
-    const std::string& a = names[sorted[i - 1]];
-    const std::string& b = names[sorted[i]];
+    std::string_view a = names[sorted[i - 1]];
+    std::string_view b = names[sorted[i]];
     EXPECT_TRUE(a < b || (a == b && sorted[i - 1] < sorted[i]));
   }
 }

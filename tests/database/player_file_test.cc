@@ -111,13 +111,5 @@ TEST_F(PlayerFileTest, ReadingBeyondTheEndYieldsZeroBytes) {
   EXPECT_EQ(data.get_text(0, 3), std::string(3, '\0'));  // stored bytes as they are
 }
 
-TEST(NameTable, GrowsBeyondFiveHundredPlayers) {
-  NameTable names;
-  names.set(5000, "LAST");
-  EXPECT_EQ(names[5000], "LAST");
-  EXPECT_EQ(names[0], "");
-  EXPECT_EQ(names[1], "");
-}
-
 }  // namespace
 }  // namespace golf

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Times whole runs of golf binaries side by side with `true`, and counts the
+# instructions of each operation with callgrind (repeatable on a busy
+# machine). Usage: bench/compare.sh GOLF [GOLF...]; needs python3, valgrind
+# and build/golf_make_club (cmake --build build --target golf_make_club).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+make_club="$root/build/golf_make_club"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# club PLAYERS DAYS: a fresh copy of a generated club; prints its folder.
+club() {
+  local dir="$work/club-$1-$2"
+  if [ ! -d "$dir.master" ]; then mkdir -p "$dir.master"; "$make_club" "$1" "$2" "$dir.master"; fi
+  rm -rf "$dir"; cp -r "$dir.master" "$dir"; echo "$dir"
+}
+
+# instructions GOLF FOLDER INPUT: callgrind's count for one run.
+instructions() {
+  (cd "$2" && printf "$3" | valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" \
+    2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+}
+
+# per GOLF PLAYERS DAYS INPUT UNITS: instructions of INPUT beyond a bare
+# start and end, per unit.
+per() {
+  local base op
+  base=$(instructions "$1" "$(club "$2" "$3")" '8\n')
+  op=$(instructions "$1" "$(club "$2" "$3")" "$4")
+  echo $(( (op - base) / $5 ))
+}
+
+round_input() {  # N home rounds of the member in the last record of a club of PLAYERS
+  local s='1\n01/05/93\n' name
+  name=$(printf 'MEMBER %05d' $(( ($2 - 1) * 7919 % $2 )))
+  for _ in $(seq "$1"); do s+="$name"'\nY\n6\n7\n4\n5\n8\n6\n3\n5\n7\n4\n5\n6\n5\n4\n5\n5\n4\n6\nY\n1\n'; done
+  echo "${s}END\n8\n"
+}
+
+for golf in "$@"; do
+  echo "== $golf"
+  for size in "499 40" "32766 1"; do
+    set -- $size
+    dir=$(club "$1" "$2")
+    printf '8\n' > "$work/eight"
+    python3 - "$golf" "$dir" "$work/eight" "$1" <<'PY'
+import os, statistics, sys, time
+golf, folder, answers, players = sys.argv[1:]
+os.chdir(folder)
+true = "/bin/true"
+def once(program):
+    keys = os.open(answers, os.O_RDONLY)
+    screen = os.open("/dev/null", os.O_WRONLY)
+    start = time.perf_counter()
+    pid = os.posix_spawn(program, [program], os.environ,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, keys, 0),
+                                       (os.POSIX_SPAWN_DUP2, screen, 1)])
+    os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - start
+    os.close(keys); os.close(screen)
+    return elapsed
+for _ in range(20): once(true); once(golf)
+# Paired runs, one of each in turn, so both see the same machine.
+pairs = [(once(true), once(golf)) for _ in range(300)]
+t = statistics.median(p[0] for p in pairs); g = statistics.median(p[1] for p in pairs)
+print(f"start-up and end, {players} players: {g/t:.2f} x true ({g*1e3:.2f} ms against {t*1e3:.2f} ms)")
+PY
+  done
+  for size in "499 40" "60 40" "32766 1"; do
+    set -- $size
+    echo "instructions per posted home round, $1 players: $(per "$golf" "$1" "$2" "$(round_input 20 "$1")" 20)"
+  done
+  for players in 499 2000 5000 32766; do
+    echo "instructions per player, index rebuild (9), $players players: $(per "$golf" "$players" 1 '9\nN\n8\n' "$players")"
+  done
+  echo "instructions per player, report run (3), 499 players, 40 days: $(per "$golf" 499 40 '3\n8\n' 499)"
+  echo "instructions per player and entry, season history (6), 32766 players: $(per "$golf" 32766 1 '6\n8\n' 65532)"
+  echo "instructions per player and entry, season history (6), 499 players, 40 days: $(per "$golf" 499 40 '6\n8\n' 20459)"
+done

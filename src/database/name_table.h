@@ -1,0 +1,52 @@
+// Every player's name by record number, held for the whole run, with what
+// makes finding a name fast: the players bearing each name, and how far the
+// table runs in name order from record 2.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/player_file.h"
+
+namespace golf {
+
+class NameTable {
+ public:
+  NameTable() = default;
+
+  // The stored name of record `record_number`; slots 0 and 1, and slots
+  // never set, hold the empty text, which never equals a stored name.
+  std::string_view operator[](int record_number) const {
+    auto r = static_cast<size_t>(record_number);
+    return std::string_view(storage_).substr(r * kNameWidth, lengths_[r]);
+  }
+  // Sets a slot (a name is at most kNameWidth bytes: a longer one is cut).
+  void set(int record_number, std::string_view name);
+  int slot_count() const { return static_cast<int>(lengths_.size()); }
+
+  // The first record from `first` to `last` that holds `name`, or 0.
+  int first_holding(std::string_view name, int first, int last) const;
+  // The highest n such that records 2..n are in name order (1 when record 2
+  // is not set).
+  int sorted_through() const;
+
+ private:
+  void build_buckets() const;
+  size_t bucket_of(std::string_view name) const;
+
+  std::string storage_ = std::string(2 * kNameWidth, '\0');
+  std::vector<uint8_t> lengths_ = std::vector<uint8_t>(2, 0);
+
+  // Built when first asked for, and kept while names are only appended:
+  // an open hash table of the first record holding each name, and for each
+  // record the next one holding the same name.
+  mutable std::vector<int32_t> buckets_;
+  mutable std::vector<int32_t> next_same_;
+  mutable int indexed_through_ = 1;
+  mutable int sorted_through_ = 1;
+  mutable bool sorted_known_ = true;
+};
+
+}  // namespace golf
