@@ -24,12 +24,19 @@ struct LoadTotals {
 LoadTotals load_names(Club& club) {
   RecordFile& player_file = club.player_file;
   LoadTotals totals;
+  // Straight from the stored records: the file is read once, in one go.
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
-    player_file.read(r);
-    club.names.set(r, player_name(player_file));
+    std::string_view record = player_file.peek(r);
+    std::string_view name = stored_player_name(record);
+    if (name.size() < static_cast<size_t>(kNameWidth)) {  // a record cut short reads as zeros
+      club.names.set(r, std::string(name) + std::string(kNameWidth - name.size(), '\0'));
+      ++totals.inactive;  // nothing else of it is there
+      continue;
+    }
+    club.names.set(r, name);
     totals.largest_history_head =
-        std::max<int>(totals.largest_history_head, player_file.get_int(player_field::kHistoryHead));
-    if (!is_active(player_file)) ++totals.inactive;
+        std::max<int>(totals.largest_history_head, stored_history_head(record));
+    if (!stored_active(record)) ++totals.inactive;
   }
   return totals;
 }

@@ -22,10 +22,15 @@ bool HistoryFile::full() const {
 }
 
 bool HistoryFile::walk_chain(int head, const std::function<void(int)>& visit) {
-  std::vector<bool> visited(static_cast<size_t>(count_) + 1, false);
+  if (reached_by_.size() < static_cast<size_t>(count_) + 1)
+    reached_by_.resize(static_cast<size_t>(count_) + 1, 0);
+  if (++walk_number_ == 0) {  // after four billion walks, start the count again
+    std::fill(reached_by_.begin(), reached_by_.end(), 0);
+    walk_number_ = 1;
+  }
   for (int p = head; p != 0;) {
-    if (p < 1 || p > count_ || visited[static_cast<size_t>(p)]) return false;
-    visited[static_cast<size_t>(p)] = true;
+    if (p < 1 || p > count_ || reached_by_[static_cast<size_t>(p)] == walk_number_) return false;
+    reached_by_[static_cast<size_t>(p)] = walk_number_;
     file_.read(p);
     visit(p);
     p = file_.get_int(history_field::kNext);
@@ -56,8 +61,8 @@ void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
 
 bool HistoryFile::walk(int head, const std::function<void(const HistoryEntry&)>& visit) {
   return walk_chain(head, [&](int) {
-    visit(HistoryEntry{file_.get_text(history_field::kDate, kHistoryDateWidth),
-                       file_.get_text(history_field::kClub, kHistoryClubWidth),
+    visit(HistoryEntry{file_.text_view(history_field::kDate, kHistoryDateWidth),
+                       file_.text_view(history_field::kClub, kHistoryClubWidth),
                        file_.get_int(history_field::kScore)});
   });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/record_file.h"
 
@@ -23,10 +24,11 @@ constexpr int kReserved = 30;  // one byte, zero
 constexpr int kNext = 31;
 }  // namespace history_field
 
-// One round as a listing shows it: texts as stored.
+// One round: as appended, or as a walk shows it (texts as stored, valid
+// during the visit).
 struct HistoryEntry {
-  std::string date;
-  std::string club;
+  std::string_view date;
+  std::string_view club;
   int16_t score = 0;
 };
 
@@ -70,6 +72,10 @@ class HistoryFile {
 
   RecordFile file_;
   int count_ = 0;
+  // The walk that last reached each record: a loop shows as a record the
+  // current walk has reached before, with no clearing between walks.
+  std::vector<uint32_t> reached_by_;
+  uint32_t walk_number_ = 0;
 };
 
 }  // namespace golf

@@ -18,16 +18,15 @@ void RecordFile::open() {
 
 void RecordFile::close() {
   file_.reset();
-  image_.clear();
-  image_.shrink_to_fit();
+  image_.release();
   image_loaded_ = false;
 }
 
 void RecordFile::load_image() {
   open();
   size_ = file_->size();
-  image_.resize(static_cast<size_t>(size_));
-  image_.resize(file_->read(0, image_.data(), image_.size()));
+  auto size = static_cast<size_t>(size_);
+  image_.shrink_to(file_->read(0, image_.make_room(size), size));
   image_loaded_ = true;
 }
 
@@ -50,8 +49,9 @@ std::string_view RecordFile::peek(int record_number) {
   if (remove_staged_) return {};
   if (!image_loaded_) load_image();
   auto offset = static_cast<size_t>(offset_of(record_number));
-  if (offset >= image_.size()) return {};
-  return std::string_view(image_).substr(offset, buffer_.size());
+  std::string_view image = image_.bytes();
+  if (offset >= image.size()) return {};
+  return image.substr(offset, buffer_.size());
 }
 
 void RecordFile::read(int record_number) {
@@ -90,11 +90,7 @@ void RecordFile::write_in_place(int64_t offset, std::string_view bytes) {
     throw;
   }
   size_ = std::max(size_, offset + static_cast<int64_t>(bytes.size()));
-  if (image_loaded_) {
-    auto at = static_cast<size_t>(offset);
-    if (image_.size() < at + bytes.size()) image_.resize(at + bytes.size(), '\0');
-    image_.replace(at, bytes.size(), bytes);
-  }
+  if (image_loaded_) image_.put(static_cast<size_t>(offset), bytes);
 }
 
 int64_t RecordFile::length() const {

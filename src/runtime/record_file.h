@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/env.h"
+#include "runtime/file_image.h"
 #include "runtime/staged_file.h"
 
 namespace golf {
@@ -53,6 +54,10 @@ class RecordFile : public StagedFile {
   // The stored bytes as they are (zero bytes too: only output shows them as
   // blanks).
   std::string get_text(int offset, int width) const;
+  // The same without a copy: valid until the buffer changes.
+  std::string_view text_view(int offset, int width) const {
+    return buffer_bytes().substr(static_cast<size_t>(offset), static_cast<size_t>(width));
+  }
   // Stored left-aligned, cut to the width without cutting a character in
   // two, and padded with blanks.
   void set_text(int offset, int width, std::string_view value);
@@ -76,8 +81,8 @@ class RecordFile : public StagedFile {
   void load_image();
 
   std::unique_ptr<File> file_;
-  int64_t size_ = 0;   // in place
-  std::string image_;  // the file's bytes once loaded
+  int64_t size_ = 0;  // in place
+  FileImage image_;   // the file's bytes once loaded
   bool image_loaded_ = false;
 
   bool staging_ = false;
