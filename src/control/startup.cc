@@ -22,18 +22,16 @@ struct LoadTotals {
 };
 
 LoadTotals load_names(Club& club) {
-  RecordFile& player_file = club.player_file;
-  LoadTotals totals;
   // Straight from the stored records: the file is read once, in one go.
-  for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
-    std::string_view record = player_file.peek(r);
-    std::string_view name = stored_player_name(record);
-    if (name.size() < static_cast<size_t>(kNameWidth)) {  // a record cut short reads as zeros
-      club.names.set(r, std::string(name) + std::string(kNameWidth - name.size(), '\0'));
-      ++totals.inactive;  // nothing else of it is there
-      continue;
-    }
-    club.names.set(r, name);
+  std::string_view stored = club.player_file.stored_bytes();
+  auto first = static_cast<size_t>(kFirstPlayerRecord - 1) * kPlayerRecordLength;
+  auto last = static_cast<size_t>(club.record_count) * kPlayerRecordLength;
+  std::string_view players = stored.substr(std::min(first, stored.size()), last - first);
+  club.names.load(kFirstPlayerRecord, players, kPlayerRecordLength);
+
+  LoadTotals totals;
+  for (size_t at = 0; at < players.size(); at += kPlayerRecordLength) {
+    std::string_view record = players.substr(at, kPlayerRecordLength);
     totals.largest_history_head =
         std::max<int>(totals.largest_history_head, stored_history_head(record));
     if (!stored_active(record)) ++totals.inactive;

@@ -39,13 +39,16 @@ bool Club::open_files() {
   lock = env.lock(player_file.path());
   if (!lock) return false;
   journal.recover();
+  bool creating = !env.exists(journal.path());
+  for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB", "GOLF.INX", "GOLFPOST"})
+    creating |= !env.exists(in_folder(folder, name));
   player_file.open();
   history.open();
   log.open();
   index.open();
   course_file.open();
   journal.open();
-  env.sync_folder(folder);  // the files just created, the journal above all
+  if (creating) env.sync_folder(folder);  // the files just created, the journal above all
   for (StagedFile* file : staged_files()) file->set_staging(true);
   return true;
 }
@@ -55,6 +58,7 @@ void Club::commit_unit() {
   for (StagedFile* file : staged_files()) file->collect_staged(unit);
   if (!unit.empty()) {
     journal.append(unit);
+    changed_since_checkpoint_ = true;
     for (StagedFile* file : staged_files()) file->apply_staged();
     if (journal.size() > Journal::kCheckpointBytes) checkpoint();
   }
@@ -62,6 +66,8 @@ void Club::commit_unit() {
 }
 
 void Club::checkpoint() {
+  if (!changed_since_checkpoint_) return;
+  changed_since_checkpoint_ = false;
   for (StagedFile* file : staged_files()) file->sync();
   env.sync_folder(folder);  // files created or removed in place
   journal.clear();

@@ -72,6 +72,7 @@ struct Club {
 
  private:
   std::vector<StagedFile*> staged_files();
+  bool changed_since_checkpoint_ = false;
 };
 
 }  // namespace golf

@@ -21,6 +21,15 @@ bool HistoryFile::full() const {
   return count_ >= kMaxRecordNumber;
 }
 
+int HistoryFile::next_of(int record) {
+  std::string_view stored = file_.peek(record);
+  auto byte = [&](size_t at) {
+    return at < stored.size() ? static_cast<unsigned char>(stored[at]) : 0u;
+  };
+  size_t at = history_field::kNext;
+  return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
+}
+
 bool HistoryFile::walk_chain(int head, const std::function<void(int)>& visit) {
   if (reached_by_.size() < static_cast<size_t>(count_) + 1)
     reached_by_.resize(static_cast<size_t>(count_) + 1, 0);
@@ -31,9 +40,8 @@ bool HistoryFile::walk_chain(int head, const std::function<void(int)>& visit) {
   for (int p = head; p != 0;) {
     if (p < 1 || p > count_ || reached_by_[static_cast<size_t>(p)] == walk_number_) return false;
     reached_by_[static_cast<size_t>(p)] = walk_number_;
-    file_.read(p);
     visit(p);
-    p = file_.get_int(history_field::kNext);
+    p = next_of(p);
   }
   return true;
 }
@@ -60,7 +68,8 @@ void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
 }
 
 bool HistoryFile::walk(int head, const std::function<void(const HistoryEntry&)>& visit) {
-  return walk_chain(head, [&](int) {
+  return walk_chain(head, [&](int record) {
+    file_.read(record);
     visit(HistoryEntry{file_.text_view(history_field::kDate, kHistoryDateWidth),
                        file_.text_view(history_field::kClub, kHistoryClubWidth),
                        file_.get_int(history_field::kScore)});

@@ -66,9 +66,11 @@ class HistoryFile {
   bool walk(int head, const std::function<void(const HistoryEntry&)>& visit);
 
  private:
-  // Reads each record of the chain into the buffer and calls `visit` with
-  // its number; false when a broken link ended the walk.
+  // Calls `visit` with the number of each record of the chain; false when a
+  // broken link ended the walk.
   bool walk_chain(int head, const std::function<void(int)>& visit);
+  // The `next` field of a stored record.
+  int next_of(int record);
 
   RecordFile file_;
   int count_ = 0;

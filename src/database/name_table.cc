@@ -1,17 +1,44 @@
 #include "database/name_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace golf {
 
+void NameTable::reserve(int record_number) {
+  auto slots = static_cast<size_t>(record_number) + 1;
+  if (lengths_.size() >= slots) return;
+  lengths_.resize(slots, 0);
+  storage_.resize(slots * kNameWidth, '\0');
+}
+
+void NameTable::load(int first, std::string_view records, int record_length) {
+  auto length = static_cast<size_t>(record_length);
+  int count = static_cast<int>((records.size() + length - 1) / length);
+  reserve(first + count - 1);
+  char* slot = storage_.data() + static_cast<size_t>(first) * kNameWidth;
+  for (size_t at = 0; at < records.size(); at += length, slot += kNameWidth) {
+    size_t left = records.size() - at;
+    if (left >= static_cast<size_t>(kNameWidth)) {
+      std::memcpy(slot, records.data() + at, kNameWidth);  // a whole field, as nearly always
+    } else {
+      std::memcpy(slot, records.data() + at, left);
+      std::memset(slot + left, 0, kNameWidth - left);
+    }
+  }
+  std::fill_n(lengths_.begin() + first, count, static_cast<uint8_t>(kNameWidth));
+  slot_count_ = std::max(slot_count_, first + count);
+  buckets_.clear();
+  indexed_through_ = 1;
+  sorted_known_ = false;
+}
+
 void NameTable::set(int record_number, std::string_view name) {
   auto r = static_cast<size_t>(record_number);
-  if (lengths_.size() <= r) {
-    lengths_.resize(r + 1, 0);
-    storage_.resize((r + 1) * kNameWidth, '\0');
-  }
+  if (lengths_.size() <= r) reserve(static_cast<int>(std::max(r + 1, 2 * lengths_.size())));
+  slot_count_ = std::max(slot_count_, record_number + 1);
   name = name.substr(0, kNameWidth);
-  std::copy(name.begin(), name.end(), storage_.begin() + static_cast<ptrdiff_t>(r * kNameWidth));
+  std::memcpy(storage_.data() + r * kNameWidth, name.data(), name.size());
   lengths_[r] = static_cast<uint8_t>(name.size());
   // A slot set again means building anew; new slots are added when asked.
   if (record_number <= indexed_through_) {

@@ -24,7 +24,14 @@ class NameTable {
   }
   // Sets a slot (a name is at most kNameWidth bytes: a longer one is cut).
   void set(int record_number, std::string_view name);
-  int slot_count() const { return static_cast<int>(lengths_.size()); }
+  int slot_count() const { return slot_count_; }
+  // Room for the slots up to `record_number`, so that loading does not
+  // grow the table name by name.
+  void reserve(int record_number);
+  // Sets slots `first`.. from the name fields of stored records lying one
+  // after the other in `records`, `record_length` bytes each (a record cut
+  // short gives a name padded with zero bytes).
+  void load(int first, std::string_view records, int record_length);
 
   // The first record from `first` to `last` that holds `name`, or 0.
   int first_holding(std::string_view name, int first, int last) const;
@@ -36,8 +43,10 @@ class NameTable {
   void build_buckets() const;
   size_t bucket_of(std::string_view name) const;
 
+  // Slots of kNameWidth bytes; both grow ahead of slot_count_.
   std::string storage_ = std::string(2 * kNameWidth, '\0');
   std::vector<uint8_t> lengths_ = std::vector<uint8_t>(2, 0);
+  int slot_count_ = 2;
 
   // Built when first asked for, and kept while names are only appended:
   // an open hash table of the first record holding each name, and for each

@@ -14,7 +14,8 @@ void write_values(TextOut& out, const Last10& values) {
 
 }  // namespace
 
-void write_score_line(TextOut& out, const ScoreLine& line) {
+std::string score_line_text(const ScoreLine& line) {
+  StringOut out;
   out.field(line.name);
   for (int16_t strokes : line.strokes_by_hole) out.picture("###", strokes);
   out.picture("#####", line.gross).picture("####", line.over_par);
@@ -22,7 +23,7 @@ void write_score_line(TextOut& out, const ScoreLine& line) {
     out.text("    ");  // no handicap, no net score
   else
     out.picture("####", to_int16(line.over_par - line.handicap));
-  out.end_line();
+  return std::move(out.bytes);
 }
 
 void log_posting_date(TextOut& log, std::string_view posting_date) {

@@ -2,6 +2,7 @@
 // and year clears. Each function writes one group of lines.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "database/player_file.h"
@@ -17,7 +18,8 @@ struct ScoreLine {
   int16_t over_par;
   int16_t handicap;
 };
-void write_score_line(TextOut& out, const ScoreLine& line);
+// The line as text, without its end.
+std::string score_line_text(const ScoreLine& line);
 
 void log_posting_date(TextOut& log, std::string_view posting_date);
 void log_maintenance_heading(TextOut& log, std::string_view posting_date);

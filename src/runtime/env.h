@@ -22,6 +22,10 @@ class File {
   virtual void truncate(int64_t length) = 0;
   // Hands the file's data to the disk.
   virtual void sync() = 0;
+  // The file's first `length` bytes as a view that follows every later
+  // write to them, valid while the file is open; empty where the file
+  // system offers none (the caller then reads).
+  virtual std::string_view map(size_t /*length*/) { return {}; }
 };
 
 // Held while it lives.

@@ -11,7 +11,13 @@ namespace golf {
 
 class FileImage {
  public:
-  std::string_view bytes() const { return {data_.get(), size_}; }
+  // A view of the file itself that follows its writes (see File::map), or
+  // else the bytes held here.
+  std::string_view bytes() const {
+    return mapped_.empty() ? std::string_view(data_.get(), size_) : mapped_;
+  }
+  void set_mapped(std::string_view mapped) { mapped_ = mapped; }
+  bool is_mapped() const { return !mapped_.empty(); }
   // Room for `size` bytes whose content the caller fills at once.
   char* make_room(size_t size) {
     reserve(size);
@@ -32,6 +38,7 @@ class FileImage {
   void release() {
     data_.reset();
     size_ = capacity_ = 0;
+    mapped_ = {};
   }
 
  private:
@@ -47,6 +54,7 @@ class FileImage {
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  std::string_view mapped_;
 };
 
 }  // namespace golf

@@ -54,6 +54,7 @@ namespace {
 uint64_t scaled_magnitude(int64_t numerator, int64_t denominator, int decimals) {
   // The values printed are sums of 16-bit fields: far from the 64-bit limits.
   uint64_t num = numerator < 0 ? 0 - static_cast<uint64_t>(numerator) : numerator;
+  if (denominator == 1 && decimals == 0) return num;  // a whole number, as most are
   uint64_t den = denominator < 0 ? 0 - static_cast<uint64_t>(denominator) : denominator;
   for (int i = 0; i < decimals; ++i) num *= 10;
   uint64_t quotient = num / den;

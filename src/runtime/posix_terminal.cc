@@ -147,8 +147,15 @@ std::optional<std::string> PosixTerminal::read_line() {
 }
 
 std::optional<std::string> PosixTerminal::read_plain_line() {
+  if (stop_requested()) return std::nullopt;
   std::string line;
   for (;;) {
+    // The rest of the line, if it is already read, in one piece.
+    std::string_view ahead = std::string_view(in_buffer_).substr(in_pos_);
+    size_t end = ahead.find('\n');
+    line.append(ahead.substr(0, end));
+    in_pos_ += end == std::string_view::npos ? ahead.size() : end + 1;
+    if (end != std::string_view::npos) break;
     int c = read_byte();
     if (c < 0) {
       if (line.empty() || stop_requested()) return std::nullopt;

@@ -26,7 +26,11 @@ void RecordFile::load_image() {
   open();
   size_ = file_->size();
   auto size = static_cast<size_t>(size_);
-  image_.shrink_to(file_->read(0, image_.make_room(size), size));
+  std::string_view mapped = file_->map(size);
+  if (!mapped.empty())
+    image_.set_mapped(mapped);
+  else
+    image_.shrink_to(file_->read(0, image_.make_room(size), size));
   image_loaded_ = true;
 }
 
@@ -44,14 +48,21 @@ void RecordFile::remove() {
 }
 
 std::string_view RecordFile::peek(int record_number) {
-  if (auto staged = staged_at_.find(record_number); staged != staged_at_.end())
-    return staged_[staged->second].second;
+  if (!staged_.empty()) {
+    if (auto staged = staged_at_.find(record_number); staged != staged_at_.end())
+      return staged_[staged->second].second;
+  }
   if (remove_staged_) return {};
   if (!image_loaded_) load_image();
   auto offset = static_cast<size_t>(offset_of(record_number));
   std::string_view image = image_.bytes();
   if (offset >= image.size()) return {};
   return image.substr(offset, buffer_.size());
+}
+
+std::string_view RecordFile::stored_bytes() {
+  if (!image_loaded_) load_image();
+  return image_.bytes();
 }
 
 void RecordFile::read(int record_number) {
@@ -90,7 +101,20 @@ void RecordFile::write_in_place(int64_t offset, std::string_view bytes) {
     throw;
   }
   size_ = std::max(size_, offset + static_cast<int64_t>(bytes.size()));
-  if (image_loaded_) image_.put(static_cast<size_t>(offset), bytes);
+  if (image_loaded_) keep_image(offset, bytes);
+}
+
+void RecordFile::keep_image(int64_t offset, std::string_view bytes) {
+  auto end = static_cast<size_t>(offset) + bytes.size();
+  if (image_.is_mapped()) {
+    if (end <= image_.bytes().size()) return;  // the view shows the write already
+    // Past the view: the image is held here from now on, read anew.
+    image_.set_mapped({});
+    auto size = static_cast<size_t>(size_);
+    image_.shrink_to(file_->read(0, image_.make_room(size), size));
+    return;
+  }
+  image_.put(static_cast<size_t>(offset), bytes);
 }
 
 int64_t RecordFile::length() const {

@@ -34,6 +34,9 @@ class RecordFile : public StagedFile {
   // The bytes of a record as `read` gives them, without the buffer: shorter
   // (or empty) at the end of the file.
   std::string_view peek(int record_number);
+  // The whole file as stored, when nothing is held back (for one pass over
+  // every record).
+  std::string_view stored_bytes();
   void write(int record_number);
   int64_t length() const;
 
@@ -79,6 +82,8 @@ class RecordFile : public StagedFile {
   std::vector<uint8_t> buffer_;
   // Reads the whole file into `image_` once.
   void load_image();
+  // Keeps the loaded image equal to the file after a write in place.
+  void keep_image(int64_t offset, std::string_view bytes);
 
   std::unique_ptr<File> file_;
   int64_t size_ = 0;  // in place

@@ -1,5 +1,7 @@
 #include "runtime/screen.h"
 
+#include <algorithm>
+
 #include "runtime/format.h"
 #include "runtime/utf8.h"
 
@@ -7,14 +9,15 @@ namespace golf {
 
 namespace {
 
+bool is_control_character(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
 // Control characters never reach a file, the screen or the printer.
-std::string without_control_characters(const std::string& line) {
-  std::string kept;
-  for (char c : line) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte != 127) kept += c;
-  }
-  return kept;
+std::string without_control_characters(std::string line) {
+  line.erase(std::remove_if(line.begin(), line.end(), is_control_character), line.end());
+  return line;
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ std::string Screen::read_entry(bool inline_prompt) {
     if (!answer_empty_after_end_) throw EndOfInput{};
     line = "";
   }
-  std::string entry = without_control_characters(*line);
+  std::string entry = without_control_characters(std::move(*line));
   if (!inline_prompt)
     end_line();
   else if (terminal_.echoes())

@@ -8,13 +8,17 @@
 namespace golf {
 
 TextOut& TextOut::text(std::string_view s) {
+  // One look at the bytes: plain ASCII without zero bytes is by far the
+  // common case, and takes one column a byte.
+  bool plain = true;
+  for (char c : s) plain &= static_cast<signed char>(c) > 0;  // no zero byte, none above 127
   std::string blanked;
-  if (s.find('\0') != std::string_view::npos) {
+  if (!plain && s.find('\0') != std::string_view::npos) {
     blanked.assign(s);
     std::replace(blanked.begin(), blanked.end(), '\0', ' ');
     s = blanked;
   }
-  int columns = text_columns(s);
+  int columns = plain ? static_cast<int>(s.size()) : text_columns(s);
   if (width_ == 0 || column_ + columns <= width_ + 1) {
     emit(s);
     column_ += columns;

@@ -45,4 +45,13 @@ class TextOut {
   int column_ = 1;
 };
 
+// Text collected in memory: a line made once for several outputs.
+class StringOut : public TextOut {
+ public:
+  std::string bytes;
+
+ protected:
+  void emit(std::string_view s) override { bytes.append(s); }
+};
+
 }  // namespace golf

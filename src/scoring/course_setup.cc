@@ -8,8 +8,12 @@ HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_vie
   screen.blank_line();
   screen.text(heading).field(stored_name).end_line();
   screen.blank_line();
-  for (int hole = 1; hole <= kHoles; ++hole) screen.picture("####", hole);
-  screen.end_line();
+  static const std::string hole_numbers = [] {
+    StringOut out;
+    for (int hole = 1; hole <= kHoles; ++hole) out.picture("####", hole);
+    return out.bytes;
+  }();
+  screen.text(hole_numbers).end_line();
   HoleRow row;
   int sum = 0;
   for (int16_t& value : row.values) {

@@ -65,8 +65,9 @@ void store_round(Club& club, int record, const Round& round) {
   std::string name = player_name(club.player_file);
   ScoreLine line{name, round.strokes_by_hole, round.gross,
                  to_int16(round.gross - club.course.par_total), player.handicap};
-  write_score_line(club.log, line);
-  write_score_line(club.printer, line);
+  std::string text = score_line_text(line);  // made once, for the log and the sheet
+  club.log.text(text).end_line();
+  club.printer.text(text).end_line();
   club.history.append(player.history_head,
                       {club.posting_date, club.course_file.club_name(), round.gross});
   update_statistics(player, club.course, round);
