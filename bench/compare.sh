@@ -39,6 +39,7 @@ round_input() {  # N home rounds of the member in the last record of a club of P
 }
 
 for golf in "$@"; do
+  golf=$(realpath "$golf")
   echo "== $golf"
   for size in "499 40" "32766 1"; do
     set -- $size
@@ -69,7 +70,11 @@ PY
   done
   for size in "499 40" "60 40" "32766 1"; do
     set -- $size
-    echo "instructions per posted home round, $1 players: $(per "$golf" "$1" "$2" "$(round_input 20 "$1")" 20)"
+    # The difference between 40 and 20 rounds: one-time costs (reading the
+    # files) cancel out.
+    r20=$(instructions "$golf" "$(club "$1" "$2")" "$(round_input 20 "$1")")
+    r40=$(instructions "$golf" "$(club "$1" "$2")" "$(round_input 40 "$1")")
+    echo "instructions per posted home round, $1 players: $(( (r40 - r20) / 20 ))"
   done
   for players in 499 2000 5000 32766; do
     echo "instructions per player, index rebuild (9), $players players: $(per "$golf" "$players" 1 '9\nN\n8\n' "$players")"

@@ -145,6 +145,33 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
+// The CPU a posted home round costs, without the disk: 20 and 40 rounds on
+// a club of 499 players with a 40-day season, kept in memory. The difference
+// over 20 is one round.
+void BM_PostRoundsInMemory(benchmark::State& state) {
+  FullClub club;
+  testing::Files files;
+  for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB"})
+    files[name] = club.folder.read(name);
+  std::vector<std::string> lines = {"1", "01/05/93"};
+  for (int round = 0; round < state.range(0); ++round) {
+    lines.push_back(member_name(round % 499));
+    lines.push_back("Y");
+    lines.insert(lines.end(), testing::kExampleStrokes.begin(), testing::kExampleStrokes.end());
+    lines.push_back("Y");
+    lines.push_back("1");
+  }
+  lines.push_back("END");
+  lines.push_back("8");
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::MemoryEnv env(files);
+    state.ResumeTiming();
+    testing::run_session(env, "club", lines);
+  }
+}
+BENCHMARK(BM_PostRoundsInMemory)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
 // One posted round as the program stores it: a record written to each file
 // a round touches, then the commit: the unit's journal entry, its one flush,
 // and the writes in place. Counted: the flushes (fdatasync) per round.

@@ -30,7 +30,8 @@ int HistoryFile::next_of(int record) {
   return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
 }
 
-bool HistoryFile::walk_chain(int head, const std::function<void(int)>& visit) {
+template <typename Visit>
+bool HistoryFile::walk_chain(int head, Visit visit) {
   if (reached_by_.size() < static_cast<size_t>(count_) + 1)
     reached_by_.resize(static_cast<size_t>(count_) + 1, 0);
   if (++walk_number_ == 0) {  // after four billion walks, start the count again

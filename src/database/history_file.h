@@ -68,7 +68,8 @@ class HistoryFile {
  private:
   // Calls `visit` with the number of each record of the chain; false when a
   // broken link ended the walk.
-  bool walk_chain(int head, const std::function<void(int)>& visit);
+  template <typename Visit>
+  bool walk_chain(int head, Visit visit);
   // The `next` field of a stored record.
   int next_of(int record);
 

@@ -17,7 +17,9 @@ constexpr std::string_view kCommitMark = "CMT1";
 constexpr size_t kHeaderBytes = 4 + 4 + 4;
 
 void put(std::string& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  char little_endian[8];
+  for (int i = 0; i < bytes; ++i) little_endian[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  out.append(little_endian, static_cast<size_t>(bytes));
 }
 
 uint64_t get(std::string_view in, size_t at, int bytes) {
@@ -61,19 +63,24 @@ bool decode_body(std::string_view body, const std::vector<std::string>& known, U
 }  // namespace
 
 std::string encode_unit(const Unit& unit) {
-  std::string body;
+  size_t body_size = 0;
+  for (const FileChange& change : unit) body_size += 14 + change.file.size() + change.bytes.size();
+  // The header goes in front once the body's checksum is known.
+  std::string out(kHeaderBytes, '\0');
+  out.reserve(kHeaderBytes + body_size + kCommitMark.size());
   for (const FileChange& change : unit) {
-    put(body, static_cast<uint8_t>(change.kind), 1);
-    put(body, change.file.size(), 1);
-    body += change.file;
-    put(body, static_cast<uint64_t>(change.offset), 8);
-    put(body, change.bytes.size(), 4);
-    body += change.bytes;
+    put(out, static_cast<uint8_t>(change.kind), 1);
+    put(out, change.file.size(), 1);
+    out += change.file;
+    put(out, static_cast<uint64_t>(change.offset), 8);
+    put(out, change.bytes.size(), 4);
+    out += change.bytes;
   }
-  std::string out(kUnitMark);
-  put(out, body.size(), 4);
-  put(out, checksum(body), 4);
-  out += body;
+  std::string_view body = std::string_view(out).substr(kHeaderBytes);
+  std::string header(kUnitMark);
+  put(header, body.size(), 4);
+  put(header, checksum(body), 4);
+  out.replace(0, kHeaderBytes, header);
   out += kCommitMark;
   return out;
 }

@@ -98,6 +98,7 @@ int PosixTerminal::read_byte(int timeout_ms) {
   while (!in_ended_) {
     if (stop_requested()) return -1;
     if (in_pos_ < in_buffer_.size()) return static_cast<unsigned char>(in_buffer_[in_pos_++]);
+    flush();
     pollfd waiting{in_fd_, POLLIN, 0};
     timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
     int ready = ppoll(&waiting, 1, timeout_ms < 0 ? nullptr : &timeout, &g_waiting_mask);
@@ -142,7 +143,9 @@ bool PosixTerminal::skip_escape_sequence() {
 }
 
 std::optional<std::string> PosixTerminal::read_line() {
-  flush();
+  // The screen is brought up to date before the program waits for a key;
+  // keys already read ahead (a script, or typing ahead) need no wait.
+  if (raw_ || in_pos_ >= in_buffer_.size()) flush();
   return raw_ ? read_raw_line() : read_plain_line();
 }
 

@@ -14,10 +14,15 @@
 namespace golf::testing {
 
 SessionResult run_session(const TempFolder& folder, const std::vector<std::string>& lines) {
+  return run_session(Env::posix(), folder.path(), lines);
+}
+
+SessionResult run_session(Env& env, const std::string& folder,
+                          const std::vector<std::string>& lines) {
   ScriptTerminal terminal(lines);
   SessionResult result;
   {
-    Club club(folder.path(), terminal);
+    Club club(folder, terminal, env);
     result.status = run_program(club);
   }
   result.screen = terminal.plain_output();

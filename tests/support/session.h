@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/env.h"
 #include "support/temp_folder.h"
 
 namespace golf::testing {
@@ -17,6 +18,9 @@ struct SessionResult {
 
 // Runs the program in this process on `folder`, typing `lines`.
 SessionResult run_session(const TempFolder& folder, const std::vector<std::string>& lines);
+// The same on `folder` of the file system `env`.
+SessionResult run_session(Env& env, const std::string& folder,
+                          const std::vector<std::string>& lines);
 
 // Runs build/golf in `folder` with `input` as its standard input.
 // `file_size_limit`, when not negative, caps the size of every file it writes.
