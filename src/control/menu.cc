@@ -1,5 +1,6 @@
 #include "control/menu.h"
 
+#include "control/print_jobs.h"
 #include "control/startup.h"
 #include "database/club.h"
 #include "maintenance/add_player.h"
@@ -90,7 +91,10 @@ void main_menu(Club& club) {
     club.screen.end_line();  // ends a line an operation left open, or an empty one
     int selection = ask_selection(club.screen);
     club.screen.colour(selection_colour(selection));
+    std::string_view job = print_job_of(selection);
+    if (!job.empty()) begin_print_job(club, job);
     AfterOperation next = run_selection(club, selection);
+    end_print_job(club);
     if (next == AfterOperation::kEndProgram) return;
     reset_colour = next == AfterOperation::kMenuResetColour;
   }
@@ -99,6 +103,7 @@ void main_menu(Club& club) {
 void end_program(Club& club) {
   club.screen.close_open_line();
   club.close_files();
+  end_print_job(club);  // a posting day ended by the end of input
   club.screen.text("   PROGRAM ENDED ").end_line();
 }
 

@@ -58,6 +58,7 @@ struct Club {
   CourseFile course_file;  // GOLFCLUB
   Journal journal;         // GOLF.JNL
   std::unique_ptr<Lock> lock;
+  std::string print_job;  // the print job in progress, if any
   // Called after each commit (tests only).
   std::function<void()> after_commit;
 

@@ -39,6 +39,7 @@ void TextFile::emit(std::string_view bytes) {
 }
 
 void TextFile::put_lines(std::string_view lines) {
+  if (capturing_) captured_.append(lines);
   if (staging_)
     staged_.append(lines);
   else

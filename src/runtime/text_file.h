@@ -22,6 +22,16 @@ class TextFile : public TextOut, public StagedFile {
   void close() { file_.reset(); }
   // An unfinished last line goes out as it stands.
   void end_unfinished_line();
+  // Keeps a copy of every finished line from now until `end_capture`, which
+  // returns them.
+  void begin_capture() {
+    capturing_ = true;
+    captured_.clear();
+  }
+  std::string end_capture() {
+    capturing_ = false;
+    return std::move(captured_);
+  }
   const std::string& path() const { return path_; }
 
   void set_staging(bool on) override { staging_ = on; }
@@ -45,6 +55,8 @@ class TextFile : public TextOut, public StagedFile {
   std::string pending_;  // the line being built
   bool staging_ = false;
   std::string staged_;  // finished lines held back
+  bool capturing_ = false;
+  std::string captured_;
 };
 
 }  // namespace golf

@@ -1,0 +1,112 @@
+#include "control/print_jobs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "database/club.h"
+#include "runtime/pdf_printout.h"
+#include "runtime/print_queue.h"
+
+namespace golf {
+
+namespace {
+
+std::string in_folder(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder == "." ? name : folder + "/" + name;
+}
+
+// printouts/2026-12-12-1830-report-run.pdf, or -2, -3, ... after it when
+// that name is taken.
+std::string new_printout_path(const std::string& folder, std::string_view job) {
+  std::string printouts = in_folder(folder, "printouts");
+  if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST)
+    throw std::runtime_error(printouts + ": " + std::strerror(errno));
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
+  std::string base = printouts + "/" + stamp + "-" + std::string(job);
+  std::string path = base + ".pdf";
+  for (int n = 2; access(path.c_str(), F_OK) == 0; ++n)
+    path = base + "-" + std::to_string(n) + ".pdf";
+  return path;
+}
+
+}  // namespace
+
+PrintSettings PrintSettings::from_environment() {
+  PrintSettings settings;
+  const char* pdf = std::getenv("GOLF_PDF");
+  settings.keep_pdf = !(pdf && std::string_view(pdf) == "off");
+  const char* queue = std::getenv("GOLF_PRINTER");
+  if (queue) settings.queue = queue;
+  return settings;
+}
+
+std::string_view print_job_of(int selection) {
+  switch (selection) {
+    case 1:
+      return "posting-sheet";
+    case 3:
+      return "report-run";
+    case 6:
+      return "season-history";
+    case 9:
+      return "player-list";
+    default:
+      return {};
+  }
+}
+
+std::string print_pages(const std::string& folder, std::string_view job,
+                        const std::vector<std::string_view>& pages, const PrintSettings& settings) {
+  if (pages.empty() || (!settings.keep_pdf && settings.queue.empty())) return {};
+  std::string title = "golf " + std::string(job);
+  std::string path;
+  if (settings.keep_pdf) {
+    path = new_printout_path(folder, job);
+  } else {
+    char passing[] = "/tmp/golf-printout-XXXXXX.pdf";
+    int fd = mkstemps(passing, 4);
+    if (fd < 0) throw std::runtime_error(std::string("/tmp: ") + std::strerror(errno));
+    close(fd);
+    path = passing;
+  }
+  try {
+    write_pdf(pages, system_paper(), title, path);
+    if (!settings.queue.empty()) send_to_print_queue(settings.queue, path, title);
+  } catch (...) {
+    if (!settings.keep_pdf) unlink(path.c_str());
+    throw;
+  }
+  if (!settings.keep_pdf) {
+    unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+void begin_print_job(Club& club, std::string_view job) {
+  club.print_job = job;
+  club.printer.begin_capture();
+}
+
+void end_print_job(Club& club) {
+  if (club.print_job.empty()) return;
+  std::string job = std::move(club.print_job);
+  club.print_job.clear();
+  std::string text = club.printer.end_capture();
+  try {
+    print_pages(club.folder, job, printer_pages(text), PrintSettings::from_environment());
+  } catch (const std::exception& failure) {
+    club.screen.close_open_line();
+    club.screen.text("PRINTER: ").text(failure.what()).end_line();
+  }
+}
+
+}  // namespace golf
