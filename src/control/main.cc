@@ -2,9 +2,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "control/menu.h"
 #include "control/startup.h"
+#include "control/tools.h"
 #include "database/club.h"
 #include "runtime/file_error.h"
 #include "runtime/posix_io.h"
@@ -12,11 +15,7 @@
 
 int main(int argc, char** argv) {
   golf::open_standard_descriptors();
-  if (argc > 1) {
-    std::fprintf(stderr, "usage: %s (no arguments; the club files are in the current folder)\n",
-                 argv[0]);
-    return 2;
-  }
+  if (argc > 1) return golf::run_tool(std::vector<std::string>(argv + 1, argv + argc));
   golf::install_stop_signals();
   golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   int status = 0;

@@ -31,7 +31,7 @@ int HistoryFile::next_of(int record) {
 }
 
 template <typename Visit>
-bool HistoryFile::walk_chain(int head, Visit visit) {
+HistoryFile::WalkResult HistoryFile::walk_chain(int head, Visit visit) {
   if (reached_by_.size() < static_cast<size_t>(count_) + 1)
     reached_by_.resize(static_cast<size_t>(count_) + 1, 0);
   if (++walk_number_ == 0) {  // after four billion walks, start the count again
@@ -39,12 +39,18 @@ bool HistoryFile::walk_chain(int head, Visit visit) {
     walk_number_ = 1;
   }
   for (int p = head; p != 0;) {
-    if (p < 1 || p > count_ || reached_by_[static_cast<size_t>(p)] == walk_number_) return false;
+    if (p < 1 || p > count_) return {ChainEnd::kPastTheFile, p};
+    if (reached_by_[static_cast<size_t>(p)] == walk_number_) return {ChainEnd::kLoop, p};
     reached_by_[static_cast<size_t>(p)] = walk_number_;
     visit(p);
     p = next_of(p);
   }
-  return true;
+  return {};
+}
+
+HistoryFile::WalkResult HistoryFile::walk_records(int head,
+                                                  const std::function<void(int record)>& visit) {
+  return walk_chain(head, visit);
 }
 
 void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
@@ -69,12 +75,13 @@ void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
 }
 
 bool HistoryFile::walk(int head, const std::function<void(const HistoryEntry&)>& visit) {
-  return walk_chain(head, [&](int record) {
+  WalkResult result = walk_chain(head, [&](int record) {
     file_.read(record);
     visit(HistoryEntry{file_.text_view(history_field::kDate, kHistoryDateWidth),
                        file_.text_view(history_field::kClub, kHistoryClubWidth),
                        file_.get_int(history_field::kScore)});
   });
+  return result.end == ChainEnd::kWhole;
 }
 
 }  // namespace golf

@@ -65,11 +65,20 @@ class HistoryFile {
   // chain ended in such a broken link rather than in 0.
   bool walk(int head, const std::function<void(const HistoryEntry&)>& visit);
 
+  // How a walk ended, and the link that ended it.
+  enum class ChainEnd { kWhole, kPastTheFile, kLoop };
+  struct WalkResult {
+    ChainEnd end = ChainEnd::kWhole;
+    int link = 0;
+  };
+  // Calls `visit` with the number of each record of the chain from `head`.
+  WalkResult walk_records(int head, const std::function<void(int record)>& visit);
+
  private:
   // Calls `visit` with the number of each record of the chain; false when a
   // broken link ended the walk.
   template <typename Visit>
-  bool walk_chain(int head, Visit visit);
+  WalkResult walk_chain(int head, Visit visit);
   // The `next` field of a stored record.
   int next_of(int record);
 

@@ -1,0 +1,83 @@
+#include "maintenance/club_backup.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <ctime>
+#include <memory>
+
+#include "database/club.h"
+#include "runtime/file_error.h"
+#include "runtime/journal.h"
+
+namespace golf {
+
+namespace {
+
+std::string in_folder(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder == "." ? name : folder + "/" + name;
+}
+
+std::string read_whole(Env& env, const std::string& path) {
+  std::unique_ptr<File> file = env.open(path);
+  std::string bytes(static_cast<size_t>(file->size()), '\0');
+  bytes.resize(file->read(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
+std::string new_backup_folder(const std::string& parent) {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
+  std::string base = in_folder(parent, std::string("golf-backup-") + stamp);
+  std::string path = base;
+  for (int n = 2;; ++n) {
+    if (mkdir(path.c_str(), 0755) == 0) return path;
+    if (errno != EEXIST) throw FileError(path, errno);
+    path = base + "-" + std::to_string(n);
+  }
+}
+
+}  // namespace
+
+std::string backup_club(Env& env, const std::string& folder, const std::string& parent) {
+  std::string target = new_backup_folder(parent);
+  for (const std::string& name : Club::file_names()) {
+    std::string from = in_folder(folder, name);
+    if (!env.exists(from)) continue;
+    std::unique_ptr<File> copy = env.open(in_folder(target, name));
+    copy->write(0, read_whole(env, from));
+    copy->sync();
+  }
+  env.sync_folder(target);
+  env.sync_folder(parent.empty() ? "." : parent);
+  return target;
+}
+
+bool holds_club_files(Env& env, const std::string& folder) {
+  for (const std::string& name : Club::file_names()) {
+    std::string path = in_folder(folder, name);
+    if (env.exists(path) && env.open(path)->size() > 0) return true;
+  }
+  return false;
+}
+
+void restore_club(Env& env, const std::string& backup, const std::string& folder) {
+  Unit unit;
+  for (const std::string& name : Club::file_names()) {
+    std::string from = in_folder(backup, name);
+    if (env.exists(from)) {
+      unit.push_back({FileChange::Kind::kTruncate, name, 0, {}});
+      unit.push_back({FileChange::Kind::kWrite, name, 0, read_whole(env, from)});
+    } else if (env.exists(in_folder(folder, name))) {
+      unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
+    }
+  }
+  // Committed whole to the journal first; applying it is a recovery.
+  Journal journal(env, folder, Club::file_names());
+  journal.open();
+  journal.append(unit);
+  journal.recover();
+}
+
+}  // namespace golf
