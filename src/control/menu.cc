@@ -104,6 +104,7 @@ void end_program(Club& club) {
   club.screen.close_open_line();
   club.close_files();
   end_print_job(club);  // a posting day ended by the end of input
+  club.screen.close_open_line();
   club.screen.text("   PROGRAM ENDED ").end_line();
 }
 

@@ -104,8 +104,13 @@ void end_print_job(Club& club) {
   try {
     print_pages(club.folder, job, printer_pages(text), PrintSettings::from_environment());
   } catch (const std::exception& failure) {
-    club.screen.close_open_line();
-    club.screen.text("PRINTER: ").text(failure.what()).end_line();
+    // One line more on the screen and nothing else: after an open line the
+    // message is left open for whatever ends that line next.
+    Screen& screen = club.screen;
+    bool was_open = screen.line_open();
+    screen.close_open_line();
+    screen.text("PRINTER: ").text(failure.what());
+    if (!was_open) screen.end_line();
   }
 }
 

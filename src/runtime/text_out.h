@@ -31,8 +31,9 @@ class TextOut {
   TextOut& blank_line() { return end_line(); }
   // Ends the current line only when something stands on it.
   void close_open_line() {
-    if (column_ != 1) end_line();
+    if (line_open()) end_line();
   }
+  bool line_open() const { return column_ != 1; }
 
  protected:
   // Receives the bytes; a line ends with "\n".

@@ -1,0 +1,188 @@
+// Every print job also as a PDF: its pages give back the job's text in
+// LPT1.TXT page by page, landscape on the system's paper, in Courier only;
+// GOLF_PDF=off, GOLF_PRINTER and their failures; golf print.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "support/course.h"
+#include "support/records.h"
+#include "support/session.h"
+
+namespace golf::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+  pclose(pipe);
+  return out;
+}
+
+// A page's words line by line: blanks between words may differ, the words
+// and their order count.
+std::vector<std::string> words_by_line(const std::string& page) {
+  std::vector<std::string> lines;
+  std::istringstream in(page);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word, joined;
+    while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+    if (!joined.empty()) lines.push_back(joined);
+  }
+  return lines;
+}
+
+// The pages of printer text: the parts between page ejects with text on them.
+std::vector<std::string> pages_of(const std::string& text) {
+  std::vector<std::string> pages;
+  std::string part;
+  std::istringstream in(text);
+  for (std::string piece; std::getline(in, piece, '\f');)
+    if (piece.find_first_not_of(" \n") != std::string::npos) pages.push_back(piece);
+  return pages;
+}
+
+std::set<std::string> printouts(const TempFolder& folder) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.file("printouts"), error))
+    names.insert(entry.path().string());
+  return names;
+}
+
+class PrintJobsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("PAPERSIZE", "a4", 1);
+    unsetenv("GOLF_PDF");
+    unsetenv("GOLF_PRINTER");
+    make_club(folder);
+  }
+  static void make_club(const TempFolder& club) {
+    club.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3},
+                                        {.name = "M\xC3\x9CLLER", .handicap = 7}}));
+    club.write("GOLFCLUB", club_record());
+  }
+  static std::vector<std::string> posting() {
+    std::vector<std::string> lines = {"1", "01/05/93", "SMITH", "Y"};
+    lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
+    for (const char* line : {"Y", "1", "END", "8"}) lines.push_back(line);
+    return lines;
+  }
+  // Runs one job; returns its text in LPT1.TXT and the new PDF.
+  std::pair<std::string, std::string> job(const std::vector<std::string>& lines) {
+    std::string before = folder.exists("LPT1.TXT") ? folder.read("LPT1.TXT") : "";
+    std::set<std::string> pdfs = printouts(folder);
+    SessionResult run = run_binary(folder, typed(lines));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.screen, Not(HasSubstr("PRINTER:")));
+    std::string added = folder.read("LPT1.TXT").substr(before.size());
+    std::set<std::string> now = printouts(folder);
+    std::vector<std::string> made;
+    for (const std::string& pdf : now)
+      if (!pdfs.count(pdf)) made.push_back(pdf);
+    EXPECT_EQ(made.size(), 1u);
+    return {added, made.empty() ? "" : made[0]};
+  }
+  TempFolder folder;
+};
+
+void expect_pdf_is_the_job(const std::string& pdf, const std::string& text,
+                           const std::string& paper) {
+  std::vector<std::string> pages = pages_of(text);
+  std::string info = output_of("pdfinfo '" + pdf + "'");
+  EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +" + std::to_string(pages.size()) + "\n"))
+      << pdf;
+  EXPECT_THAT(info, HasSubstr(paper)) << pdf;
+  std::string fonts = output_of("pdffonts '" + pdf + "' | tail -n +3");
+  EXPECT_THAT(fonts, HasSubstr("Courier"));
+  EXPECT_EQ(words_by_line(fonts).size(), 1u) << fonts;  // Courier only
+  for (size_t page = 1; page <= pages.size(); ++page) {
+    std::string n = std::to_string(page);
+    std::string shown = output_of("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -");
+    EXPECT_EQ(words_by_line(shown), words_by_line(pages[page - 1])) << pdf << " page " << page;
+  }
+}
+
+TEST_F(PrintJobsTest, EveryKindOfJobBecomesAPdfOfItsPages) {
+  const std::vector<std::vector<std::string>> jobs = {
+      posting(), {"3", "8"}, {"6", "8"}, {"9", "N", "8"}};
+  for (const auto& lines : jobs) {
+    auto [text, pdf] = job(lines);
+    ASSERT_FALSE(pdf.empty()) << lines[0];
+    EXPECT_THAT(pdf, ::testing::MatchesRegex(".*/printouts/[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{4}-"
+                                             "(posting-sheet|report-run|season-history|"
+                                             "player-list)(-[0-9]+)?\\.pdf"));
+    expect_pdf_is_the_job(pdf, text, "841.89 x 595.276 pts (A4)");
+  }
+  setenv("PAPERSIZE", "letter", 1);
+  auto [text, pdf] = job({"3", "8"});  // never over the earlier report run's PDF
+  expect_pdf_is_the_job(pdf, text, "792 x 612 pts (letter)");
+}
+
+TEST_F(PrintJobsTest, OffMakesNoPdfAndTheSamePaper) {
+  TempFolder with_pdfs;
+  make_club(with_pdfs);
+  run_binary(with_pdfs, typed({"3", "9", "N", "8"}));
+  setenv("GOLF_PDF", "off", 1);
+  SessionResult run = run_binary(folder, typed({"3", "9", "N", "8"}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(folder.exists("printouts"));
+  EXPECT_EQ(folder.read("LPT1.TXT"), with_pdfs.read("LPT1.TXT"));
+}
+
+TEST_F(PrintJobsTest, FailuresShowPrinterAndLoseNothing) {
+  TempFolder plain;
+  make_club(plain);
+  SessionResult reference = run_binary(plain, typed({"9", "N", "8"}));
+  // A queue that does not exist (or no print server at all).
+  setenv("GOLF_PRINTER", "no-such-queue", 1);
+  SessionResult queued = run_binary(folder, typed({"9", "N", "8"}));
+  EXPECT_EQ(queued.status, 0);
+  EXPECT_THAT(queued.screen, HasSubstr("\nPRINTER: no-such-queue: "));
+  EXPECT_EQ(folder.read("LPT1.TXT"), plain.read("LPT1.TXT"));
+  // A printouts folder that cannot be made.
+  unsetenv("GOLF_PRINTER");
+  TempFolder blocked;
+  make_club(blocked);
+  blocked.write("printouts", "a file in the way");
+  SessionResult unwritable = run_binary(blocked, typed({"9", "N", "8"}));
+  EXPECT_EQ(unwritable.status, 0);
+  EXPECT_THAT(unwritable.screen, HasSubstr("\nPRINTER: "));
+  EXPECT_EQ(blocked.read("LPT1.TXT"), plain.read("LPT1.TXT"));
+  // Nothing else of the screen changes.
+  std::string screen = unwritable.screen;
+  size_t at = screen.find("PRINTER: ");
+  screen.erase(at, screen.find('\n', at) - at + 1);
+  EXPECT_EQ(screen, reference.screen);
+}
+
+TEST_F(PrintJobsTest, PrintMakesThePdfOfChosenPagesAgain) {
+  run_binary(folder, typed({"3", "8"}));  // three pages
+  std::vector<std::string> pages = pages_of(folder.read("LPT1.TXT"));
+  ASSERT_EQ(pages.size(), 3u);
+  SessionResult run = run_binary(folder, "", {"print", "2-3"});
+  EXPECT_EQ(run.status, 0);
+  std::string pdf = run.screen.substr(0, run.screen.find('\n'));
+  EXPECT_THAT(pdf, HasSubstr("pages-2-3.pdf"));
+  expect_pdf_is_the_job(folder.path() + "/" + pdf, pages[1] + "\f" + pages[2],
+                        "841.89 x 595.276 pts (A4)");
+  EXPECT_EQ(run_binary(folder, "", {"print", "4"}).status, 1);  // no such page
+  EXPECT_EQ(run_binary(folder, "", {"print", "2-x"}).status, 2);
+}
+
+}  // namespace
+}  // namespace golf::testing
