@@ -102,14 +102,14 @@ int backup(const std::string& parent) {
 }
 
 int restore(const std::string& backup, bool replace) {
+  auto lock = lock_club();
+  if (!lock) return 1;
   std::vector<std::string> problems = check_club_files(env(), backup);
   if (!problems.empty()) {
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     std::printf("THE BACKUP IS NOT SOUND: NOTHING RESTORED\n");
     return 1;
   }
-  auto lock = lock_club();
-  if (!lock) return 1;
   Journal(env(), ".", Club::file_names()).recover();
   if (!replace && holds_club_files(env(), ".")) {
     std::printf("THE CLUB FILES EXIST: RESTORE --replace REPLACES THEM\n");

@@ -133,6 +133,7 @@ class Checker {
     std::string path = in_folder(folder_, "GOLF.INX");
     if (!env_.exists(path) || env_.open(path)->size() < kIndexRecordLength) return;
     NameIndex index(path, env_);
+    index.open();
     index.is_current(record_count);
     int count = index.count();
     int64_t stored = env_.open(path)->size() / kIndexRecordLength;
