@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a fresh Debian machine.
 set -euo pipefail
-packages=(cmake g++ make zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
+packages=(cmake g++ make zlib1g-dev libhpdf-dev libpaper-dev libcups2-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+          poppler-utils groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The manual page is clean, an install into a fresh prefix holds the program
+# and the page, and the Debian package lists both.
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+warnings=$(groff -man -ww -z "$source_dir/doc/golf.1" 2>&1)
+[ -z "$warnings" ] || { echo "groff: $warnings"; exit 1; }
+
+cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
+test -x "$work/prefix/bin/golf" || { echo "no bin/golf installed"; exit 1; }
+test -f "$work/prefix/share/man/man1/golf.1" || { echo "no man1/golf.1 installed"; exit 1; }
+"$work/prefix/bin/golf" --version
+
+(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" > /dev/null)
+listing=$(dpkg-deb -c "$work/package/golf.deb")
+echo "$listing" | grep -q '/usr/bin/golf$' || { echo "package without the program"; exit 1; }
+echo "$listing" | grep -q '/usr/share/man/man1/golf.1' || { echo "package without the page"; exit 1; }
+echo "packaging OK"
