@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 make_club="$root/build/golf_make_club"
 work=$(mktemp -d)
+# The program's own work: PDFs of the printouts (libharu) are timed apart.
+export GOLF_PDF=off
 trap 'rm -rf "$work"' EXIT
 
 # club PLAYERS DAYS: a fresh copy of a generated club; prints its folder.

@@ -9,6 +9,7 @@
 #include "database/club.h"
 #include "reports/index_rebuild.h"
 #include "support/course.h"
+#include "support/generated_club.h"
 #include "support/memory_env.h"
 #include "support/records.h"
 #include "support/script_terminal.h"
@@ -75,25 +76,7 @@ BENCHMARK(BM_RebuildNameIndex)
 struct FullClub {
   TempFolder folder;
   FullClub() {
-    constexpr int kPlayers = 499, kRounds = 40;
-    std::vector<testing::PlayerFixture> players;
-    for (int i = 0; i < kPlayers; ++i) {
-      testing::PlayerFixture p{.name = member_name((i * 7919) % kPlayers), .games = kRounds};
-      p.last10 = {20, 21, 22, 18, 25, 19, 30, 17, 23, 24};
-      p.over_par_totals.fill(40);
-      p.history_head = static_cast<int16_t>(i + 1);
-      players.push_back(p);
-    }
-    std::string history;
-    for (int round = 0; round < kRounds; ++round)
-      for (int i = 0; i < kPlayers; ++i) {
-        int record = round * kPlayers + i + 1;
-        int16_t next = round + 1 < kRounds ? static_cast<int16_t>(record + kPlayers) : 0;
-        history += testing::encode_history({"01/05/93", "PINE VALLEY", 95, next});
-      }
-    folder.write("GOLFDATA", testing::player_file(players));
-    folder.write("GOLFHIST", history);
-    folder.write("GOLFCLUB", testing::club_record());
+    for (const auto& [name, bytes] : testing::generated_club(499, 40)) folder.write(name, bytes);
   }
 };
 
@@ -120,11 +103,11 @@ BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintYearHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPlayerList)->Unit(benchmark::kMillisecond);
 
-// Twenty home rounds posted in one session, each flushed to the disk.
-void BM_PostTwentyHomeRounds(benchmark::State& state) {
+// A posting day of `rounds` home rounds by the first `players` members.
+std::vector<std::string> posting_day(int rounds, int players) {
   std::vector<std::string> lines = {"1", "01/05/93"};
-  for (int round = 0; round < 20; ++round) {
-    lines.push_back(member_name(round % 10));
+  for (int round = 0; round < rounds; ++round) {
+    lines.push_back(member_name(round % players));
     lines.push_back("Y");
     lines.insert(lines.end(), testing::kExampleStrokes.begin(), testing::kExampleStrokes.end());
     lines.push_back("Y");
@@ -132,6 +115,12 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
   }
   lines.push_back("END");
   lines.push_back("8");
+  return lines;
+}
+
+// Twenty home rounds posted in one session, each flushed to the disk.
+void BM_PostTwentyHomeRounds(benchmark::State& state) {
+  std::vector<std::string> lines = posting_day(20, 10);
   for (auto _ : state) {
     state.PauseTiming();
     TempFolder folder;
@@ -153,16 +142,7 @@ void BM_PostRoundsInMemory(benchmark::State& state) {
   testing::Files files;
   for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB"})
     files[name] = club.folder.read(name);
-  std::vector<std::string> lines = {"1", "01/05/93"};
-  for (int round = 0; round < state.range(0); ++round) {
-    lines.push_back(member_name(round % 499));
-    lines.push_back("Y");
-    lines.insert(lines.end(), testing::kExampleStrokes.begin(), testing::kExampleStrokes.end());
-    lines.push_back("Y");
-    lines.push_back("1");
-  }
-  lines.push_back("END");
-  lines.push_back("8");
+  std::vector<std::string> lines = posting_day(static_cast<int>(state.range(0)), 499);
   for (auto _ : state) {
     state.PauseTiming();
     testing::MemoryEnv env(files);
