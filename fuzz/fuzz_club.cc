@@ -1,5 +1,6 @@
 #include "fuzz_club.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "control/menu.h"
@@ -40,6 +41,7 @@ const testing::TempFolder& fuzz_folder() {
 }
 
 void run_on_folder(const std::vector<std::string>& lines) {
+  setenv("GOLF_PDF", "off", 1);  // printouts would pile up run after run
   testing::ScriptTerminal terminal(lines);
   Club club(fuzz_folder().path(), terminal);
   run_program(club);
