@@ -1,7 +1,6 @@
 #include "control/tools.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -82,12 +81,13 @@ int export_csv(const std::string& what) {
   if (what != "players" && what != "history") return usage();
   auto lock = open_club();
   if (!lock) return 1;
+  std::string csv;
   if (what == "players")
-    export_players(env(), ".", std::cout);
+    export_players(env(), ".", csv);
   else
-    export_history(env(), ".", std::cout);
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+    export_history(env(), ".", csv);
+  bool written = std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size();
+  return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 int backup(const std::string& parent) {

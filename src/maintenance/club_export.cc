@@ -37,9 +37,27 @@ std::string text_cell(std::string_view stored) {
   return cell + "\"";
 }
 
-void numbered_columns(std::ostream& out, const char* name, int count) {
-  for (int i = 1; i <= count; ++i) out << "," << name << i;
+void numbered_columns(std::string& out, const char* name, int count) {
+  for (int i = 1; i <= count; ++i) out += "," + std::string(name) + std::to_string(i);
 }
+
+// Appends the items to the row, each a cell: texts as they are (already
+// cells), numbers in decimal.
+struct Row {
+  std::string& out;
+  Row& operator<<(const std::string& text) {
+    out += text;
+    return *this;
+  }
+  Row& operator<<(const char* text) {
+    out += text;
+    return *this;
+  }
+  Row& operator<<(int value) {
+    out += std::to_string(value);
+    return *this;
+  }
+};
 
 int players_in(RecordFile& player_file) {
   return static_cast<int>(
@@ -48,13 +66,14 @@ int players_in(RecordFile& player_file) {
 
 }  // namespace
 
-void export_players(Env& env, const std::string& folder, std::ostream& out) {
+void export_players(Env& env, const std::string& folder, std::string& text) {
+  Row out{text};
   RecordFile player_file(in_folder(folder, "GOLFDATA"), kPlayerRecordLength, env);
   player_file.open();
   out << "record,name,average,prev_average,year_best,best,games";
-  numbered_columns(out, "last10_", kLastTenSlots);
-  numbered_columns(out, "over_par_total_hole_", kHoles);
-  numbered_columns(out, "round_robin_hole_", kHoles);
+  numbered_columns(text, "last10_", kLastTenSlots);
+  numbered_columns(text, "over_par_total_hole_", kHoles);
+  numbered_columns(text, "round_robin_hole_", kHoles);
   out << ",handicap,history_head,active,wins" << kRowEnd;
   PlayerWorkingSet player;
   for (int r = kFirstPlayerRecord; r <= players_in(player_file); ++r) {
@@ -72,7 +91,8 @@ void export_players(Env& env, const std::string& folder, std::ostream& out) {
   }
 }
 
-void export_history(Env& env, const std::string& folder, std::ostream& out) {
+void export_history(Env& env, const std::string& folder, std::string& text) {
+  Row out{text};
   RecordFile player_file(in_folder(folder, "GOLFDATA"), kPlayerRecordLength, env);
   player_file.open();
   out << "player_record,player,entry,date,club,score" << kRowEnd;

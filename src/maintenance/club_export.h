@@ -1,7 +1,7 @@
-// The club files as CSV (RFC 4180, a header row, UTF-8), for a spreadsheet.
+// The club files as CSV (RFC 4180, a header row, UTF-8), for a spreadsheet,
+// appended to a string.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "runtime/env.h"
@@ -9,8 +9,8 @@
 namespace golf {
 
 // One row per player, in record order: every stored field, named.
-void export_players(Env& env, const std::string& folder, std::ostream& out);
+void export_players(Env& env, const std::string& folder, std::string& out);
 // One row per history entry, each player's in chain order, with the name.
-void export_history(Env& env, const std::string& folder, std::ostream& out);
+void export_history(Env& env, const std::string& folder, std::string& out);
 
 }  // namespace golf

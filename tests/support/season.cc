@@ -1,5 +1,6 @@
 #include "support/season.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "control/menu.h"
@@ -75,6 +76,7 @@ Files club_files(Env& env, const std::string& folder) {
 
 void run_script(Env& env, const std::string& folder, const std::vector<std::string>& script,
                 const std::function<void()>& after_unit) {
+  setenv("GOLF_PDF", "off", 1);  // the PDFs are beside the files these runs are about
   ScriptTerminal terminal(script);
   Club club(folder, terminal, env);
   club.after_commit = after_unit;
