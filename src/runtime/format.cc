@@ -66,8 +66,13 @@ uint64_t scaled_magnitude(int64_t numerator, int64_t denominator, int decimals) 
 
 size_t put_picture_form(char* out, std::string_view picture, int64_t numerator,
                         int64_t denominator) {
-  size_t point = picture.find('.');
-  int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+  int decimals = 0;  // the places after the point, if there is one
+  for (size_t i = picture.size(); i-- > 0;) {
+    if (picture[i] == '.') {
+      decimals = static_cast<int>(picture.size() - i - 1);
+      break;
+    }
+  }
   uint64_t magnitude = scaled_magnitude(numerator, denominator, decimals);
   bool negative = magnitude != 0 && ((numerator < 0) != (denominator < 0));
 

@@ -5,7 +5,9 @@
 namespace golf {
 
 TextFile::TextFile(std::string path, int width, Env& env)
-    : TextOut(width), path_(std::move(path)), env_(env) {}
+    : TextOut(width), path_(std::move(path)), env_(env) {
+  gather_lines();
+}
 
 TextFile::~TextFile() {
   if (staging_) return;
@@ -23,6 +25,7 @@ void TextFile::open() {
 }
 
 void TextFile::end_unfinished_line() {
+  flush_line();
   if (pending_.empty()) return;
   std::string rest;
   rest.swap(pending_);
@@ -30,8 +33,12 @@ void TextFile::end_unfinished_line() {
 }
 
 void TextFile::emit(std::string_view bytes) {
-  pending_.append(bytes);
   size_t end = bytes.rfind('\n');
+  if (pending_.empty() && end + 1 == bytes.size()) {  // whole lines, as gathered
+    put_lines(bytes);
+    return;
+  }
+  pending_.append(bytes);
   if (end == std::string_view::npos) return;
   end += pending_.size() - bytes.size();
   put_lines(std::string_view(pending_).substr(0, end + 1));

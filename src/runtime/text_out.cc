@@ -20,7 +20,7 @@ TextOut& TextOut::text(std::string_view s) {
   }
   int columns = plain ? static_cast<int>(s.size()) : text_columns(s);
   if (width_ == 0 || column_ + columns <= width_ + 1) {
-    emit(s);
+    put(s);
     column_ += columns;
     return *this;
   }
@@ -37,7 +37,7 @@ TextOut& TextOut::text(std::string_view s) {
     i += length;
     ++column_;
   }
-  emit(wrapped);
+  put(wrapped);
   return *this;
 }
 
@@ -52,29 +52,56 @@ TextOut& TextOut::field(std::string_view stored, size_t width) {
 
 TextOut& TextOut::number(int64_t value) {
   char form[24];
-  return text(std::string_view(form, put_plain_form(form, value)));
+  return ascii(std::string_view(form, put_plain_form(form, value)));
 }
 
 TextOut& TextOut::picture(std::string_view pic, int64_t numerator, int64_t denominator) {
   char form[64];
   if (pic.size() > 32) return text(picture_form(pic, numerator, denominator));
-  return text(std::string_view(form, put_picture_form(form, pic, numerator, denominator)));
+  return ascii(std::string_view(form, put_picture_form(form, pic, numerator, denominator)));
+}
+
+TextOut& TextOut::ascii(std::string_view s) {
+  int columns = static_cast<int>(s.size());
+  if (width_ != 0 && column_ + columns > width_ + 1) return text(s);  // wraps
+  put(s);
+  column_ += columns;
+  return *this;
+}
+
+TextOut& TextOut::blanks(int count) {
+  static const std::string kBlanks(160, ' ');
+  for (; count > 0; count -= static_cast<int>(kBlanks.size()))
+    ascii(std::string_view(kBlanks).substr(0, static_cast<size_t>(count)));
+  return *this;
 }
 
 TextOut& TextOut::zone() {
   int next = ((column_ - 1) / 14 + 1) * 14 + 1;
-  return text(std::string(next - column_, ' '));
+  return blanks(next - column_);
 }
 
 TextOut& TextOut::column(int n) {
   if (column_ > n) end_line();
-  return text(std::string(n - column_, ' '));
+  return blanks(n - column_);
 }
 
 TextOut& TextOut::end_line() {
-  emit("\n");
   column_ = 1;
+  if (!gathering_) {
+    emit("\n");
+    return *this;
+  }
+  line_ += '\n';
+  emit(line_);
+  line_.clear();
   return *this;
+}
+
+void TextOut::flush_line() {
+  if (line_.empty()) return;
+  emit(line_);
+  line_.clear();
 }
 
 }  // namespace golf

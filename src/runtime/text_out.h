@@ -40,10 +40,27 @@ class TextOut {
   virtual void emit(std::string_view bytes) = 0;
   // Lets a caller account for text that reached the device some other way.
   void advance(int columns) { column_ += columns; }
+  // From now on text is gathered into whole lines, each handed to `emit` at
+  // its end (a file, where nothing needs to be seen before the line ends).
+  void gather_lines() { gathering_ = true; }
+  // Hands over the part of the line gathered so far.
+  void flush_line();
 
  private:
+  // Text known to be plain ASCII without zero bytes, as numbers are.
+  TextOut& ascii(std::string_view s);
+  TextOut& blanks(int count);
+  void put(std::string_view bytes) {
+    if (gathering_)
+      line_.append(bytes);
+    else
+      emit(bytes);
+  }
+
   int width_;  // 0: lines of any length
   int column_ = 1;
+  bool gathering_ = false;
+  std::string line_;
 };
 
 // Text collected in memory: a line made once for several outputs.
