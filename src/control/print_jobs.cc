@@ -92,6 +92,8 @@ std::string print_pages(const std::string& folder, std::string_view job,
 }
 
 void begin_print_job(Club& club, std::string_view job) {
+  PrintSettings settings = PrintSettings::from_environment();
+  if (!settings.keep_pdf && settings.queue.empty()) return;  // LPT1.TXT alone
   club.print_job = job;
   club.printer.begin_capture();
 }

@@ -29,6 +29,10 @@ void pack_player(const PlayerWorkingSet& player, RecordFile& data) {
   data.set_int(kWins, player.wins);
 }
 
+std::string_view player_name_view(const RecordFile& data) {
+  return data.text_view(player_field::kName, kNameWidth);
+}
+
 std::string player_name(const RecordFile& data) {
   return data.get_text(player_field::kName, kNameWidth);
 }

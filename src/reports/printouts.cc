@@ -21,7 +21,7 @@ void print_list_heading(TextOut& out, int page_number) {
 }
 
 void write_list_line(TextOut& out, const RecordFile& player_file) {
-  out.field(player_name(player_file)).text("  ");
+  out.field(player_name_view(player_file)).text("  ");
   out.number(player_file.get_int(player_field::kHandicap));
   if (!is_active(player_file)) out.text("  ** INACTIVE **");
   out.end_line();

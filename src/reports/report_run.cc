@@ -41,7 +41,7 @@ int16_t new_handicap(const Last10& last10) {
 
 void write_player_line(TextOut& out, const RecordFile& player_file, const PlayerWorkingSet& player,
                        int16_t handicap) {
-  out.field(player_name(player_file)).column(20);
+  out.field(player_name_view(player_file)).column(20);
   for (int16_t score : player.last10) out.picture("####", score);
   out.column(64).picture("###", player.year_best);
   out.column(70).picture("###", player.best);

@@ -26,7 +26,8 @@ void print_round_robin(Club& club) {
   pages.start_page();
   // Players without games are printed too, with their starting values.
   for_each_active_player(club, pages, [&](int) {
-    write_round_robin_line(club.printer, player_name(club.player_file), club.player.round_robin);
+    write_round_robin_line(club.printer, player_name_view(club.player_file),
+                           club.player.round_robin);
     pages.count_line();
   });
 }

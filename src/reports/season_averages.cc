@@ -76,7 +76,7 @@ void print_season_averages(Club& club) {
     total_games += player.games;
     player_file.set_int(player_field::kAverage, to_int16(season_average(holes, player.games)));
     player_file.write(r);
-    write_averages_line(out, player_name(player_file), holes, player.games);
+    write_averages_line(out, player_name_view(player_file), holes, player.games);
     pages.count_line();
   });
   if (total_games == 0) return;

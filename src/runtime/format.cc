@@ -95,8 +95,8 @@ size_t put_picture_form(char* out, std::string_view picture, int64_t numerator,
     out[at++] = '%';
   else
     for (; at < picture.size() - length; ++at) out[at] = ' ';
-  std::copy(first, end, out + at);
-  return at + length;
+  for (const char* digit = first; digit != end; ++digit) out[at++] = *digit;  // a few bytes
+  return at;
 }
 
 std::string picture_form(std::string_view picture, int64_t numerator, int64_t denominator) {

@@ -1,6 +1,8 @@
 #include "runtime/record_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "runtime/file_error.h"
 #include "runtime/utf8.h"
@@ -159,10 +161,19 @@ void RecordFile::set_int(int offset, int16_t value) {
 }
 
 void RecordFile::get_ints(int offset, std::span<int16_t> values) const {
+  if constexpr (std::endian::native == std::endian::little) {
+    // The fields' byte order is the machine's own: one copy.
+    std::memcpy(values.data(), buffer_.data() + offset, values.size_bytes());
+    return;
+  }
   for (size_t i = 0; i < values.size(); ++i) values[i] = get_int(offset + 2 * static_cast<int>(i));
 }
 
 void RecordFile::set_ints(int offset, std::span<const int16_t> values) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(buffer_.data() + offset, values.data(), values.size_bytes());
+    return;
+  }
   for (size_t i = 0; i < values.size(); ++i) set_int(offset + 2 * static_cast<int>(i), values[i]);
 }
 

@@ -56,8 +56,18 @@ TextOut& TextOut::number(int64_t value) {
 }
 
 TextOut& TextOut::picture(std::string_view pic, int64_t numerator, int64_t denominator) {
-  char form[64];
   if (pic.size() > 32) return text(picture_form(pic, numerator, denominator));
+  if (gathering_ && sizeof line_ - line_length_ >= 64) {
+    // Straight into the line, when it fits within the width.
+    size_t length = put_picture_form(line_ + line_length_, pic, numerator, denominator);
+    auto columns = static_cast<int>(length);
+    if (width_ == 0 || column_ + columns <= width_ + 1) {
+      line_length_ += length;
+      column_ += columns;
+      return *this;
+    }
+  }
+  char form[64];
   return ascii(std::string_view(form, put_picture_form(form, pic, numerator, denominator)));
 }
 
@@ -92,16 +102,15 @@ TextOut& TextOut::end_line() {
     emit("\n");
     return *this;
   }
-  line_ += '\n';
-  emit(line_);
-  line_.clear();
+  put("\n");
+  flush_line();
   return *this;
 }
 
 void TextOut::flush_line() {
-  if (line_.empty()) return;
-  emit(line_);
-  line_.clear();
+  if (line_length_ == 0) return;
+  emit(std::string_view(line_, line_length_));
+  line_length_ = 0;
 }
 
 }  // namespace golf

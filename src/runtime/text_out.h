@@ -51,16 +51,22 @@ class TextOut {
   TextOut& ascii(std::string_view s);
   TextOut& blanks(int count);
   void put(std::string_view bytes) {
-    if (gathering_)
-      line_.append(bytes);
-    else
+    if (!gathering_) {
       emit(bytes);
+    } else if (bytes.size() <= sizeof line_ - line_length_) {
+      // Items are short: a byte loop beats a call to copy them.
+      for (char c : bytes) line_[line_length_++] = c;
+    } else {
+      flush_line();  // a part of a very long line goes on ahead
+      emit(bytes);
+    }
   }
 
   int width_;  // 0: lines of any length
   int column_ = 1;
   bool gathering_ = false;
-  std::string line_;
+  char line_[256];  // the line gathered so far
+  size_t line_length_ = 0;
 };
 
 // Text collected in memory: a line made once for several outputs.

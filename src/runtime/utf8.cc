@@ -48,7 +48,8 @@ int text_columns(std::string_view text) {
 std::string_view utf8_prefix(std::string_view text, size_t max_bytes) {
   size_t end = 0;
   while (end < text.size()) {
-    size_t next = end + utf8_length_at(text, end);
+    auto byte = static_cast<unsigned char>(text[end]);
+    size_t next = end + (byte < 0x80 ? 1 : utf8_length_at(text, end));
     if (next > max_bytes) break;
     end = next;
   }

@@ -1,9 +1,9 @@
 #include "scoring/handicap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
-#include <vector>
 
 namespace golf {
 
@@ -20,11 +20,11 @@ int first_counted(int valid_count) {
 
 int16_t compute_handicap(const Last10& last10) {
   // Empty slots are set aside before the scores are ranked.
-  std::vector<int> scores;
+  std::array<int, kLastTenSlots> scores{};
+  int valid_count = 0;
   for (int16_t value : last10)
-    if (value != NO_SCORE) scores.push_back(value);
-  std::sort(scores.begin(), scores.end(), std::greater<>());
-  int valid_count = static_cast<int>(scores.size());
+    if (value != NO_SCORE) scores[static_cast<size_t>(valid_count++)] = value;
+  std::sort(scores.begin(), scores.begin() + valid_count, std::greater<>());
   if (valid_count < 3) return NO_SCORE;
 
   if (valid_count == 3) {
