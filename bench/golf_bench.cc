@@ -2,6 +2,7 @@
 // and of posting rounds with their flushes to the disk.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -134,10 +135,11 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
-// The CPU a posted home round costs, without the disk: 20 and 40 rounds on
-// a club of 499 players with a 40-day season, kept in memory. The difference
-// over 20 is one round.
+// The CPU a posted home round costs, without the disk: 20 and 120 rounds on
+// a club of 499 players with a 40-day season, kept in memory, no PDFs. The
+// difference over 100 is one round.
 void BM_PostRoundsInMemory(benchmark::State& state) {
+  setenv("GOLF_PDF", "off", 1);
   FullClub club;
   testing::Files files;
   for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB"})
@@ -150,7 +152,7 @@ void BM_PostRoundsInMemory(benchmark::State& state) {
     testing::run_session(env, "club", lines);
   }
 }
-BENCHMARK(BM_PostRoundsInMemory)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostRoundsInMemory)->Arg(20)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // One posted round as the program stores it: a record written to each file
 // a round touches, then the commit: the unit's journal entry, its one flush,
