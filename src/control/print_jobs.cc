@@ -17,14 +17,10 @@ namespace golf {
 
 namespace {
 
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return folder.empty() || folder == "." ? name : folder + "/" + name;
-}
-
 // printouts/2026-12-12-1830-report-run.pdf, or -2, -3, ... after it when
 // that name is taken.
 std::string new_printout_path(const std::string& folder, std::string_view job) {
-  std::string printouts = in_folder(folder, "printouts");
+  std::string printouts = path_in(folder, "printouts");
   if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST)
     throw std::runtime_error(printouts + ": " + std::strerror(errno));
   std::time_t now = std::time(nullptr);

@@ -2,13 +2,7 @@
 
 namespace golf {
 
-namespace {
-
-std::string in_folder(const std::string& folder, const char* name) {
-  return folder.empty() || folder == "." ? std::string(name) : folder + "/" + name;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const std::vector<std::string>& Club::file_names() {
   static const std::vector<std::string> names = {"GOLFDATA", "GOLFHIST", "GOLFCLUB",
@@ -20,12 +14,12 @@ Club::Club(const std::string& folder_path, Terminal& terminal, Env& file_system)
     : env(file_system),
       folder(folder_path.empty() ? "." : folder_path),
       screen(terminal),
-      printer(in_folder(folder_path, "LPT1.TXT"), kPrinterWidth, env),
-      log(in_folder(folder_path, "GOLFPOST"), 0, env),
-      player_file(in_folder(folder_path, "GOLFDATA"), kPlayerRecordLength, env),
-      history(in_folder(folder_path, "GOLFHIST"), env),
-      index(in_folder(folder_path, "GOLF.INX"), env),
-      course_file(in_folder(folder_path, "GOLFCLUB"), env),
+      printer(path_in(folder_path, "LPT1.TXT"), kPrinterWidth, env),
+      log(path_in(folder_path, "GOLFPOST"), 0, env),
+      player_file(path_in(folder_path, "GOLFDATA"), kPlayerRecordLength, env),
+      history(path_in(folder_path, "GOLFHIST"), env),
+      index(path_in(folder_path, "GOLF.INX"), env),
+      course_file(path_in(folder_path, "GOLFCLUB"), env),
       journal(env, folder, file_names()) {}
 
 std::vector<StagedFile*> Club::staged_files() {
@@ -39,16 +33,16 @@ bool Club::open_files() {
   lock = env.lock(player_file.path());
   if (!lock) return false;
   journal.recover();
-  bool creating = !env.exists(journal.path());
-  for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB", "GOLF.INX", "GOLFPOST"})
-    creating |= !env.exists(in_folder(folder, name));
+  // A new journal's entry in the folder must reach the disk before a unit
+  // is trusted to it; files created empty lose nothing to a power cut.
+  bool new_journal = !env.exists(journal.path());
   player_file.open();
   history.open();
   log.open();
   index.open();
   course_file.open();
   journal.open();
-  if (creating) env.sync_folder(folder);  // the files just created, the journal above all
+  if (new_journal) env.sync_folder(folder);
   for (StagedFile* file : staged_files()) file->set_staging(true);
   return true;
 }

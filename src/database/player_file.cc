@@ -49,10 +49,6 @@ void set_active(RecordFile& data, bool active) {
   data.set_text(player_field::kActive, 1, active ? "Y" : "N");
 }
 
-std::string_view stored_player_name(std::string_view record) {
-  return record.substr(0, kNameWidth);
-}
-
 int16_t stored_history_head(std::string_view record) {
   auto byte = [&](size_t at) {
     return at < record.size() ? static_cast<unsigned char>(record[at]) : 0u;

@@ -82,7 +82,6 @@ std::string player_name(const RecordFile& data);
 // The same without a copy: valid until the buffer changes.
 std::string_view player_name_view(const RecordFile& data);
 // The same fields read from a stored record's bytes (zero past their end).
-std::string_view stored_player_name(std::string_view record);
 int16_t stored_history_head(std::string_view record);
 bool stored_active(std::string_view record);
 void set_player_name(RecordFile& data, std::string_view name);

@@ -14,10 +14,6 @@ namespace golf {
 
 namespace {
 
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return folder.empty() || folder == "." ? name : folder + "/" + name;
-}
-
 std::string read_whole(Env& env, const std::string& path) {
   std::unique_ptr<File> file = env.open(path);
   std::string bytes(static_cast<size_t>(file->size()), '\0');
@@ -29,7 +25,7 @@ std::string new_backup_folder(const std::string& parent) {
   std::time_t now = std::time(nullptr);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
-  std::string base = in_folder(parent, std::string("golf-backup-") + stamp);
+  std::string base = path_in(parent, std::string("golf-backup-") + stamp);
   std::string path = base;
   for (int n = 2;; ++n) {
     if (mkdir(path.c_str(), 0755) == 0) return path;
@@ -43,9 +39,9 @@ std::string new_backup_folder(const std::string& parent) {
 std::string backup_club(Env& env, const std::string& folder, const std::string& parent) {
   std::string target = new_backup_folder(parent);
   for (const std::string& name : Club::file_names()) {
-    std::string from = in_folder(folder, name);
+    std::string from = path_in(folder, name);
     if (!env.exists(from)) continue;
-    std::unique_ptr<File> copy = env.open(in_folder(target, name));
+    std::unique_ptr<File> copy = env.open(path_in(target, name));
     copy->write(0, read_whole(env, from));
     copy->sync();
   }
@@ -56,7 +52,7 @@ std::string backup_club(Env& env, const std::string& folder, const std::string& 
 
 bool holds_club_files(Env& env, const std::string& folder) {
   for (const std::string& name : Club::file_names()) {
-    std::string path = in_folder(folder, name);
+    std::string path = path_in(folder, name);
     if (env.exists(path) && env.open(path)->size() > 0) return true;
   }
   return false;
@@ -65,11 +61,11 @@ bool holds_club_files(Env& env, const std::string& folder) {
 void restore_club(Env& env, const std::string& backup, const std::string& folder) {
   Unit unit;
   for (const std::string& name : Club::file_names()) {
-    std::string from = in_folder(backup, name);
+    std::string from = path_in(backup, name);
     if (env.exists(from)) {
       unit.push_back({FileChange::Kind::kTruncate, name, 0, {}});
       unit.push_back({FileChange::Kind::kWrite, name, 0, read_whole(env, from)});
-    } else if (env.exists(in_folder(folder, name))) {
+    } else if (env.exists(path_in(folder, name))) {
       unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
     }
   }

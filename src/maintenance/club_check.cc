@@ -9,10 +9,6 @@ namespace golf {
 
 namespace {
 
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return folder.empty() || folder == "." ? name : folder + "/" + name;
-}
-
 class Checker {
  public:
   Checker(Env& env, const std::string& folder) : env_(env), folder_(folder) {}
@@ -24,7 +20,7 @@ class Checker {
     whole_records("GOLF.INX", kIndexRecordLength);
     check_course();
     if (players < 0) return problems_;
-    RecordFile player_file(in_folder(folder_, "GOLFDATA"), kPlayerRecordLength, env_);
+    RecordFile player_file(path_in(folder_, "GOLFDATA"), kPlayerRecordLength, env_);
     int record_count = static_cast<int>(std::min<int64_t>(players, kMaxRecordNumber));
     check_control_record(player_file, record_count);
     if (entries >= 0) check_chains(player_file, record_count, static_cast<int>(entries));
@@ -38,7 +34,7 @@ class Checker {
   // The records in a file, or -1 when it is missing; a problem when its
   // length is not whole records.
   int64_t whole_records(const std::string& name, int record_length) {
-    std::string path = in_folder(folder_, name);
+    std::string path = path_in(folder_, name);
     if (!env_.exists(path)) {
       if (name == "GOLFDATA") problem("GOLFDATA: missing");
       return -1;
@@ -51,7 +47,7 @@ class Checker {
   }
 
   void check_journal() {
-    std::string path = in_folder(folder_, Journal::kName);
+    std::string path = path_in(folder_, Journal::kName);
     if (!env_.exists(path)) return;
     std::unique_ptr<File> file = env_.open(path);
     std::string bytes(static_cast<size_t>(file->size()), '\0');
@@ -67,7 +63,7 @@ class Checker {
   }
 
   void check_course() {
-    std::string path = in_folder(folder_, "GOLFCLUB");
+    std::string path = path_in(folder_, "GOLFCLUB");
     if (!env_.exists(path)) return;
     int64_t length = env_.open(path)->size();
     if (length == 0) return;  // no course set up yet
@@ -104,7 +100,7 @@ class Checker {
   }
 
   void check_chains(RecordFile& player_file, int record_count, int entries) {
-    HistoryFile history(in_folder(folder_, "GOLFHIST"), env_);
+    HistoryFile history(path_in(folder_, "GOLFHIST"), env_);
     history.set_count(entries);
     std::map<int, int> owner;  // history record -> the player whose chain holds it
     for (int r = kFirstPlayerRecord; r <= record_count; ++r) {
@@ -130,7 +126,7 @@ class Checker {
   }
 
   void check_index(RecordFile& player_file, int record_count) {
-    std::string path = in_folder(folder_, "GOLF.INX");
+    std::string path = path_in(folder_, "GOLF.INX");
     if (!env_.exists(path) || env_.open(path)->size() < kIndexRecordLength) return;
     NameIndex index(path, env_);
     index.open();

@@ -11,10 +11,6 @@ namespace {
 
 constexpr const char* kRowEnd = "\r\n";
 
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return folder.empty() || folder == "." ? name : folder + "/" + name;
-}
-
 // A stored text as a spreadsheet cell: trailing blanks and zero bytes
 // dropped, bytes that are not UTF-8 as U+FFFD, quoted with quotes doubled.
 std::string text_cell(std::string_view stored) {
@@ -68,7 +64,7 @@ int players_in(RecordFile& player_file) {
 
 void export_players(Env& env, const std::string& folder, std::string& text) {
   Row out{text};
-  RecordFile player_file(in_folder(folder, "GOLFDATA"), kPlayerRecordLength, env);
+  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
   player_file.open();
   out << "record,name,average,prev_average,year_best,best,games";
   numbered_columns(text, "last10_", kLastTenSlots);
@@ -93,10 +89,10 @@ void export_players(Env& env, const std::string& folder, std::string& text) {
 
 void export_history(Env& env, const std::string& folder, std::string& text) {
   Row out{text};
-  RecordFile player_file(in_folder(folder, "GOLFDATA"), kPlayerRecordLength, env);
+  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
   player_file.open();
   out << "player_record,player,entry,date,club,score" << kRowEnd;
-  std::string history_path = in_folder(folder, "GOLFHIST");
+  std::string history_path = path_in(folder, "GOLFHIST");
   if (!env.exists(history_path)) return;  // no rounds this season
   HistoryFile history(history_path, env);
   history.open();

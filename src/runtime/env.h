@@ -34,6 +34,11 @@ class Lock {
   virtual ~Lock() = default;
 };
 
+// The path of the file `name` in `folder` ("" or "." is the current one).
+std::string path_in(const std::string& folder, std::string_view name);
+// The name of a file without its folder.
+std::string file_name_of(const std::string& path);
+
 class Env {
  public:
   virtual ~Env() = default;

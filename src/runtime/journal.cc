@@ -109,10 +109,6 @@ JournalContents decode_journal(std::string_view bytes, const std::vector<std::st
 Journal::Journal(Env& env, std::string folder, std::vector<std::string> known_files)
     : env_(env), folder_(std::move(folder)), known_files_(std::move(known_files)) {}
 
-std::string Journal::in_folder(const std::string& name) const {
-  return folder_.empty() || folder_ == "." ? name : folder_ + "/" + name;
-}
-
 void Journal::open() {
   if (file_) return;
   file_ = env_.open(path());
@@ -148,7 +144,7 @@ void Journal::apply(const Unit& unit,
   auto file_named = [&](const std::string& name) -> File& {
     for (auto& [open_name, file] : open_files)
       if (open_name == name && file) return *file;
-    open_files.emplace_back(name, env_.open(in_folder(name)));
+    open_files.emplace_back(name, env_.open(path_in(folder_, name)));
     return *open_files.back().second;
   };
   for (const FileChange& change : unit) {
@@ -162,7 +158,7 @@ void Journal::apply(const Unit& unit,
       case FileChange::Kind::kRemove:
         for (auto& [open_name, file] : open_files)
           if (open_name == change.file) file.reset();
-        env_.remove(in_folder(change.file));
+        env_.remove(path_in(folder_, change.file));
         break;
     }
   }

@@ -64,10 +64,9 @@ class Journal {
   // Empties the journal once the club files are on the disk.
   void clear();
 
-  std::string path() const { return in_folder(kName); }
+  std::string path() const { return path_in(folder_, kName); }
 
  private:
-  std::string in_folder(const std::string& name) const;
   void apply(const Unit& unit, std::vector<std::pair<std::string, std::unique_ptr<File>>>& open);
 
   Env& env_;

@@ -105,6 +105,15 @@ class PosixEnv : public Env {
 
 }  // namespace
 
+std::string path_in(const std::string& folder, std::string_view name) {
+  if (folder.empty() || folder == ".") return std::string(name);
+  return folder + "/" + std::string(name);
+}
+
+std::string file_name_of(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
 Env& Env::posix() {
   static PosixEnv env;
   return env;

@@ -124,7 +124,7 @@ int64_t RecordFile::length() const {
 }
 
 void RecordFile::collect_staged(Unit& unit) {
-  std::string name = path_.substr(path_.rfind('/') + 1);
+  std::string name = file_name_of(path_);
   if (remove_staged_) unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
   for (const auto& [record_number, image] : staged_)
     unit.push_back({FileChange::Kind::kWrite, name, offset_of(record_number), image});

@@ -72,7 +72,7 @@ void TextFile::write_in_place(std::string_view bytes) {
 void TextFile::collect_staged(Unit& unit) {
   if (staged_.empty()) return;
   if (!file_ && env_.exists(path_)) open();  // a missing file is created by the change
-  std::string name = path_.substr(path_.rfind('/') + 1);
+  std::string name = file_name_of(path_);
   unit.push_back({FileChange::Kind::kWrite, name, file_ ? size_ : 0, staged_});
 }
 

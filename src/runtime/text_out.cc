@@ -45,9 +45,7 @@ TextOut& TextOut::field(std::string_view stored, size_t width) {
   if (width == std::string_view::npos) width = stored.size();
   std::string_view shown = utf8_prefix(stored, width);
   text(shown);
-  int padding = static_cast<int>(width) - text_columns(shown);
-  if (padding > 0) text(std::string(static_cast<size_t>(padding), ' '));
-  return *this;
+  return blanks(static_cast<int>(width) - text_columns(shown));
 }
 
 TextOut& TextOut::number(int64_t value) {
