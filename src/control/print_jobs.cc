@@ -10,8 +10,7 @@
 #include <stdexcept>
 
 #include "database/club.h"
-#include "runtime/pdf_printout.h"
-#include "runtime/print_queue.h"
+#include "runtime/printout.h"
 
 namespace golf {
 
@@ -74,8 +73,7 @@ std::string print_pages(const std::string& folder, std::string_view job,
     path = passing;
   }
   try {
-    write_pdf(pages, system_paper(), title, path);
-    if (!settings.queue.empty()) send_to_print_queue(settings.queue, path, title);
+    make_printout(pages, title, path, settings.queue);
   } catch (...) {
     if (!settings.keep_pdf) unlink(path.c_str());
     throw;

@@ -12,7 +12,7 @@
 #include "maintenance/club_export.h"
 #include "runtime/file_error.h"
 #include "runtime/journal.h"
-#include "runtime/pdf_printout.h"
+#include "runtime/printout.h"
 
 namespace golf {
 

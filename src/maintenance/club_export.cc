@@ -34,7 +34,7 @@ std::string text_cell(std::string_view stored) {
 }
 
 void numbered_columns(std::string& out, const char* name, int count) {
-  for (int i = 1; i <= count; ++i) out += "," + std::string(name) + std::to_string(i);
+  for (int i = 1; i <= count; ++i) ((out += ',') += name) += std::to_string(i);
 }
 
 // Appends the items to the row, each a cell: texts as they are (already

@@ -1,6 +1,5 @@
 #include "runtime/pdf_printout.h"
 
-#include <dlfcn.h>
 #include <hpdf.h>
 #include <paper.h>
 
@@ -42,54 +41,6 @@ std::string to_win_ansi(std::string_view line) {
   return out;
 }
 
-// The calls of libharu the printouts make, found in the library once it is
-// loaded: only a run that prints loads it, so no start-up pays for it.
-struct Haru {
-  decltype(&HPDF_New) New = nullptr;
-  decltype(&HPDF_Free) Free = nullptr;
-  decltype(&HPDF_SetCompressionMode) SetCompressionMode = nullptr;
-  decltype(&HPDF_SetInfoAttr) SetInfoAttr = nullptr;
-  decltype(&HPDF_GetFont) GetFont = nullptr;
-  decltype(&HPDF_AddPage) AddPage = nullptr;
-  decltype(&HPDF_Page_SetWidth) Page_SetWidth = nullptr;
-  decltype(&HPDF_Page_SetHeight) Page_SetHeight = nullptr;
-  decltype(&HPDF_Page_BeginText) Page_BeginText = nullptr;
-  decltype(&HPDF_Page_SetFontAndSize) Page_SetFontAndSize = nullptr;
-  decltype(&HPDF_Page_TextOut) Page_TextOut = nullptr;
-  decltype(&HPDF_Page_EndText) Page_EndText = nullptr;
-  decltype(&HPDF_SaveToFile) SaveToFile = nullptr;
-  bool loaded = false;
-};
-
-template <typename Function>
-bool find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
-const Haru& haru() {
-  static const Haru loaded = [] {
-    Haru h;
-    void* library = dlopen("libhpdf-2.3.0.so", RTLD_NOW | RTLD_LOCAL);
-    if (!library) library = dlopen("libhpdf.so", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return h;
-    h.loaded = find(library, "HPDF_New", h.New) && find(library, "HPDF_Free", h.Free) &&
-               find(library, "HPDF_SetCompressionMode", h.SetCompressionMode) &&
-               find(library, "HPDF_SetInfoAttr", h.SetInfoAttr) &&
-               find(library, "HPDF_GetFont", h.GetFont) &&
-               find(library, "HPDF_AddPage", h.AddPage) &&
-               find(library, "HPDF_Page_SetWidth", h.Page_SetWidth) &&
-               find(library, "HPDF_Page_SetHeight", h.Page_SetHeight) &&
-               find(library, "HPDF_Page_BeginText", h.Page_BeginText) &&
-               find(library, "HPDF_Page_SetFontAndSize", h.Page_SetFontAndSize) &&
-               find(library, "HPDF_Page_TextOut", h.Page_TextOut) &&
-               find(library, "HPDF_Page_EndText", h.Page_EndText) &&
-               find(library, "HPDF_SaveToFile", h.SaveToFile);
-    return h;
-  }();
-  return loaded;
-}
-
 std::vector<std::string_view> lines_of(std::string_view page) {
   std::vector<std::string_view> lines;
   size_t start = 0;
@@ -116,19 +67,6 @@ void on_error(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
 
 }  // namespace
 
-std::vector<std::string_view> printer_pages(std::string_view text) {
-  std::vector<std::string_view> pages;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\f', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view part = text.substr(start, end - start);
-    if (part.find_first_not_of(" \n") != std::string_view::npos) pages.push_back(part);
-    start = end + 1;
-  }
-  return pages;
-}
-
 Paper system_paper() {
   Paper paper;
   paperinit();
@@ -146,16 +84,14 @@ Paper system_paper() {
 
 void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
                const std::string& title, const std::string& path) {
-  const Haru& h = haru();
-  if (!h.loaded) throw std::runtime_error("the PDF library libharu (libhpdf) is not installed");
   PdfError error;
   std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> pdf(
-      h.New(on_error, &error), h.Free);
+      HPDF_New(on_error, &error), &HPDF_Free);
   if (!pdf) throw std::runtime_error("cannot start a PDF");
-  h.SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
-  h.SetInfoAttr(pdf.get(), HPDF_INFO_TITLE, title.c_str());
-  h.SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, "golf");
-  HPDF_Font font = h.GetFont(pdf.get(), "Courier", "WinAnsiEncoding");
+  HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
+  HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_TITLE, title.c_str());
+  HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, "golf");
+  HPDF_Font font = HPDF_GetFont(pdf.get(), "Courier", "WinAnsiEncoding");
 
   // Landscape: the paper's long side across.
   double width = std::max(paper.width, paper.height);
@@ -168,11 +104,11 @@ void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
     std::vector<std::string_view> lines = lines_of(text);
     // A part longer than a sheet runs on to the next one.
     for (size_t first = 0; first < lines.size(); first += kLinesPerPage) {
-      HPDF_Page page = h.AddPage(pdf.get());
-      h.Page_SetWidth(page, static_cast<HPDF_REAL>(width));
-      h.Page_SetHeight(page, static_cast<HPDF_REAL>(height));
-      h.Page_BeginText(page);
-      h.Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(size));
+      HPDF_Page page = HPDF_AddPage(pdf.get());
+      HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(width));
+      HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(height));
+      HPDF_Page_BeginText(page);
+      HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(size));
       for (size_t i = first; i < lines.size() && i < first + kLinesPerPage; ++i) {
         std::string line = to_win_ansi(lines[i]);
         double y = height - kMargin - static_cast<double>(i - first + 1) * leading;
@@ -183,15 +119,16 @@ void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
           size_t end = line.find(' ', start);
           if (end == std::string::npos) end = line.size();
           std::string word = line.substr(start, end - start);
-          h.Page_TextOut(page, static_cast<HPDF_REAL>(kMargin + static_cast<double>(start) * pitch),
-                         static_cast<HPDF_REAL>(y), word.c_str());
+          HPDF_Page_TextOut(page,
+                            static_cast<HPDF_REAL>(kMargin + static_cast<double>(start) * pitch),
+                            static_cast<HPDF_REAL>(y), word.c_str());
           at = end;
         }
       }
-      h.Page_EndText(page);
+      HPDF_Page_EndText(page);
     }
   }
-  if (h.SaveToFile(pdf.get(), path.c_str()) != HPDF_OK || error.error != HPDF_OK)
+  if (HPDF_SaveToFile(pdf.get(), path.c_str()) != HPDF_OK || error.error != HPDF_OK)
     throw std::runtime_error("cannot write " + path + " (libharu error 0x" + [&] {
       char code[16];
       std::snprintf(code, sizeof code, "%04lX", static_cast<unsigned long>(error.error));

@@ -1,5 +1,6 @@
 // Printed text as a PDF: the pages of the 132-column printer, each page
 // eject starting a new page, landscape on the system's paper, in Courier.
+// Part of the helper golf-printout only.
 #pragma once
 
 #include <string>
@@ -7,10 +8,6 @@
 #include <vector>
 
 namespace golf {
-
-// The pages of printer text: the parts between page ejects (byte 12); a part
-// with no text on it (as before a first page eject) is not a page.
-std::vector<std::string_view> printer_pages(std::string_view text);
 
 // The system's default paper (libpaper: /etc/papersize, PAPERSIZE), in
 // points, portrait.

@@ -1,0 +1,27 @@
+// Printouts: the pages of the printer's text made into a PDF and sent to a
+// print queue by the helper program golf-printout. The helper holds the PDF
+// and print queue libraries, so the club program itself starts without
+// loading them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace golf {
+
+// The pages of printer text: the parts between page ejects (byte 12); a part
+// with no text on it (as before a first page eject) is not a page.
+std::vector<std::string_view> printer_pages(std::string_view text);
+
+// Where the helper is: beside the running program (a build folder), else in
+// the installed libexec folder relative to it.
+std::string printout_helper_path();
+
+// Has the helper write `pages` to `pdf_path` as a PDF titled `title`, and
+// send it to the print queue `queue` unless that is empty. Throws
+// std::runtime_error with the helper's reason when it fails.
+void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
+                   const std::string& pdf_path, const std::string& queue);
+
+}  // namespace golf
