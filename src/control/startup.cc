@@ -27,7 +27,9 @@ LoadTotals load_names(Club& club) {
   auto first = static_cast<size_t>(kFirstPlayerRecord - 1) * kPlayerRecordLength;
   auto last = static_cast<size_t>(club.record_count) * kPlayerRecordLength;
   std::string_view players = stored.substr(std::min(first, stored.size()), last - first);
-  club.names.load(kFirstPlayerRecord, players, kPlayerRecordLength);
+  // Mapped, the names stay in the file's pages: nothing is copied.
+  club.names.load(kFirstPlayerRecord, players, kPlayerRecordLength,
+                  club.player_file.stored_mapping());
 
   LoadTotals totals;
   for (size_t at = 0; at < players.size(); at += kPlayerRecordLength) {

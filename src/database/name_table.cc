@@ -5,41 +5,66 @@
 
 namespace golf {
 
-void NameTable::reserve(int record_number) {
-  auto slots = static_cast<size_t>(record_number) + 1;
-  if (lengths_.size() >= slots) return;
-  lengths_.resize(slots, 0);
-  storage_.resize(slots * kNameWidth, '\0');
-}
-
-void NameTable::load(int first, std::string_view records, int record_length) {
-  auto length = static_cast<size_t>(record_length);
-  int count = static_cast<int>((records.size() + length - 1) / length);
-  reserve(first + count - 1);
-  char* slot = storage_.data() + static_cast<size_t>(first) * kNameWidth;
-  for (size_t at = 0; at < records.size(); at += length, slot += kNameWidth) {
-    size_t left = records.size() - at;
-    if (left >= static_cast<size_t>(kNameWidth)) {
-      std::memcpy(slot, records.data() + at, kNameWidth);  // a whole field, as nearly always
-    } else {
-      std::memcpy(slot, records.data() + at, left);
-      std::memset(slot + left, 0, kNameWidth - left);
-    }
+void NameTable::load(int first, std::string_view records, int record_length,
+                     std::shared_ptr<const void> keeper) {
+  if (!keeper) {
+    auto copy = std::make_shared<const std::string>(records);
+    records = *copy;
+    keeper = std::move(copy);
   }
-  std::fill_n(lengths_.begin() + first, count, static_cast<uint8_t>(kNameWidth));
-  slot_count_ = std::max(slot_count_, first + count);
+  auto length = static_cast<size_t>(record_length);
+  // Records whose whole name field lies in `records` are read there; a last
+  // record cut shorter than that is held, padded.
+  int whole = records.size() < static_cast<size_t>(kNameWidth)
+                  ? 0
+                  : static_cast<int>((records.size() - kNameWidth) / length + 1);
+  stored_ = records;
+  stored_keeper_ = std::move(keeper);
+  stored_stride_ = length;
+  stored_first_ = first;
+  held_first_ = first + whole;
+  held_.clear();
+  held_lengths_.clear();
+  slot_count_ = held_first_;
+  auto rest = static_cast<size_t>(whole) * length;
+  if (rest < records.size()) {
+    std::string padded(records.substr(rest));
+    padded.resize(kNameWidth, '\0');
+    set(held_first_, padded);
+  }
   buckets_.clear();
   indexed_through_ = 1;
   sorted_known_ = false;
 }
 
+void NameTable::hold_all() {
+  std::string held(static_cast<size_t>(slot_count_) * kNameWidth, '\0');
+  std::vector<uint8_t> lengths(static_cast<size_t>(slot_count_), 0);
+  for (int r = 0; r < slot_count_; ++r) {
+    std::string_view name = (*this)[r];
+    std::copy(name.begin(), name.end(), held.begin() + r * kNameWidth);
+    lengths[static_cast<size_t>(r)] = static_cast<uint8_t>(name.size());
+  }
+  held_ = std::move(held);
+  held_lengths_ = std::move(lengths);
+  held_first_ = 0;
+  stored_ = {};
+  stored_keeper_.reset();
+  stored_first_ = 0;
+}
+
 void NameTable::set(int record_number, std::string_view name) {
-  auto r = static_cast<size_t>(record_number);
-  if (lengths_.size() <= r) reserve(static_cast<int>(std::max(r + 1, 2 * lengths_.size())));
+  if (record_number < held_first_) hold_all();
+  auto i = static_cast<size_t>(record_number - held_first_);
+  if (held_lengths_.size() <= i) {
+    size_t slots = std::max(i + 1, 2 * held_lengths_.size());
+    held_lengths_.resize(slots, 0);
+    held_.resize(slots * kNameWidth, '\0');
+  }
   slot_count_ = std::max(slot_count_, record_number + 1);
   name = name.substr(0, kNameWidth);
-  std::memcpy(storage_.data() + r * kNameWidth, name.data(), name.size());
-  lengths_[r] = static_cast<uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), held_.begin() + static_cast<ptrdiff_t>(i * kNameWidth));
+  held_lengths_[i] = static_cast<uint8_t>(name.size());
   // A slot set again means building anew; new slots are added when asked.
   if (record_number <= indexed_through_) {
     buckets_.clear();

@@ -10,6 +10,9 @@
 
 namespace golf {
 
+// A file's bytes mapped into memory; unmapped when the last copy goes.
+using MappedBytes = std::shared_ptr<const std::string_view>;
+
 // An open file. Every failure throws FileError naming the file.
 class File {
  public:
@@ -22,10 +25,11 @@ class File {
   virtual void truncate(int64_t length) = 0;
   // Hands the file's data to the disk.
   virtual void sync() = 0;
-  // The file's first `length` bytes as a view that follows every later
-  // write to them, valid while the file is open; empty where the file
-  // system offers none (the caller then reads).
-  virtual std::string_view map(size_t /*length*/) { return {}; }
+  // The file's first `length` bytes mapped: a view that follows every later
+  // write to them, valid while a copy of the pointer lives (after the file
+  // is closed too); null where the file system offers none (the caller then
+  // reads).
+  virtual MappedBytes map(size_t /*length*/) { return nullptr; }
 };
 
 // Held while it lives.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/env.h"
+
 namespace golf {
 
 class FileImage {
@@ -14,10 +16,11 @@ class FileImage {
   // A view of the file itself that follows its writes (see File::map), or
   // else the bytes held here.
   std::string_view bytes() const {
-    return mapped_.empty() ? std::string_view(data_.get(), size_) : mapped_;
+    return mapped_ ? *mapped_ : std::string_view(data_.get(), size_);
   }
-  void set_mapped(std::string_view mapped) { mapped_ = mapped; }
-  bool is_mapped() const { return !mapped_.empty(); }
+  void set_mapped(MappedBytes mapped) { mapped_ = std::move(mapped); }
+  const MappedBytes& mapped() const { return mapped_; }
+  bool is_mapped() const { return mapped_ != nullptr; }
   // Room for `size` bytes whose content the caller fills at once.
   char* make_room(size_t size) {
     reserve(size);
@@ -38,7 +41,7 @@ class FileImage {
   void release() {
     data_.reset();
     size_ = capacity_ = 0;
-    mapped_ = {};
+    mapped_.reset();
   }
 
  private:
@@ -54,7 +57,7 @@ class FileImage {
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
   size_t capacity_ = 0;
-  std::string_view mapped_;
+  MappedBytes mapped_;
 };
 
 }  // namespace golf

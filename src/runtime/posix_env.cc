@@ -17,10 +17,7 @@ namespace {
 class PosixFile : public File {
  public:
   PosixFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
-  ~PosixFile() override {
-    if (mapped_ != nullptr) munmap(mapped_, mapped_length_);
-    ::close(fd_);
-  }
+  ~PosixFile() override { ::close(fd_); }
 
   int64_t size() override {
     struct stat info {};
@@ -52,21 +49,21 @@ class PosixFile : public File {
 
   void sync() override { sync_data(fd_, path_); }
 
-  std::string_view map(size_t length) override {
-    if (mapped_ != nullptr || length == 0) return {};
+  MappedBytes map(size_t length) override {
+    if (length == 0) return nullptr;
     // Shared: the pages are the file's own, so writes show in the view.
     void* at = mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
-    if (at == MAP_FAILED) return {};
-    mapped_ = at;
-    mapped_length_ = length;
-    return {static_cast<const char*>(at), length};
+    if (at == MAP_FAILED) return nullptr;
+    return MappedBytes(new std::string_view(static_cast<const char*>(at), length),
+                       [at, length](const std::string_view* view) {
+                         munmap(at, length);
+                         delete view;
+                       });
   }
 
  private:
   std::string path_;
   int fd_;
-  void* mapped_ = nullptr;
-  size_t mapped_length_ = 0;
 };
 
 class PosixLock : public Lock {

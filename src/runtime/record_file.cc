@@ -28,9 +28,9 @@ void RecordFile::load_image() {
   open();
   size_ = file_->size();
   auto size = static_cast<size_t>(size_);
-  std::string_view mapped = file_->map(size);
-  if (!mapped.empty())
-    image_.set_mapped(mapped);
+  MappedBytes mapped = file_->map(size);
+  if (mapped)
+    image_.set_mapped(std::move(mapped));
   else
     image_.shrink_to(file_->read(0, image_.make_room(size), size));
   image_loaded_ = true;
@@ -65,6 +65,11 @@ std::string_view RecordFile::peek(int record_number) {
 std::string_view RecordFile::stored_bytes() {
   if (!image_loaded_) load_image();
   return image_.bytes();
+}
+
+MappedBytes RecordFile::stored_mapping() {
+  if (!image_loaded_) load_image();
+  return image_.mapped();
 }
 
 void RecordFile::read(int record_number) {
@@ -111,7 +116,7 @@ void RecordFile::keep_image(int64_t offset, std::string_view bytes) {
   if (image_.is_mapped()) {
     if (end <= image_.bytes().size()) return;  // the view shows the write already
     // Past the view: the image is held here from now on, read anew.
-    image_.set_mapped({});
+    image_.set_mapped(nullptr);
     auto size = static_cast<size_t>(size_);
     image_.shrink_to(file_->read(0, image_.make_room(size), size));
     return;

@@ -37,6 +37,9 @@ class RecordFile : public StagedFile {
   // The whole file as stored, when nothing is held back (for one pass over
   // every record).
   std::string_view stored_bytes();
+  // The mapping that stored_bytes() views, which keeps the view valid; null
+  // when the bytes are held in memory instead.
+  MappedBytes stored_mapping();
   void write(int record_number);
   int64_t length() const;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <string>
 
 #include "database/player_lookup.h"
 
@@ -16,6 +18,41 @@ TEST(NameTable, GrowsBeyondFiveHundredPlayers) {
   EXPECT_EQ(names[0], "");
   EXPECT_EQ(names[1], "");
   EXPECT_EQ(names[4999], "");
+}
+
+// Names loaded from stored records are read where they lie while a keeper
+// keeps them (a mapped file), or from a copy; either way the caller's bytes
+// may go, a record cut short gives a padded name, and names set later, new
+// or over a stored one, are held beside them.
+TEST(NameTable, LoadsStoredNamesAndHoldsNamesSetLater) {
+  std::string alpha(18, 'A'), bravo(18, 'B'), charlie(18, 'C');
+  std::string cut("CUT SHORT");
+  std::string padded = cut + std::string(18 - cut.size(), '\0');
+  for (bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept" : "copied");
+    NameTable names;
+    {
+      // Records of 20 bytes: the name, then two bytes of something else.
+      auto records =
+          std::make_shared<std::string>(alpha + "xx" + bravo + "yy" + charlie + "zz" + cut);
+      names.load(2, *records, 20, kept ? records : nullptr);
+    }
+    EXPECT_EQ(names.slot_count(), 6);
+    EXPECT_EQ(names[0], "");
+    EXPECT_EQ(names[1], "");
+    EXPECT_EQ(names[2], alpha);
+    EXPECT_EQ(names[4], charlie);
+    EXPECT_EQ(names[5], padded);
+    names.set(6, "ADDED");
+    EXPECT_EQ(names[6], "ADDED");
+    EXPECT_EQ(names[5], padded);
+    names.set(3, "SET AGAIN");
+    EXPECT_EQ(names[3], "SET AGAIN");
+    EXPECT_EQ(names[2], alpha);
+    EXPECT_EQ(names[4], charlie);
+    EXPECT_EQ(names[6], "ADDED");
+    EXPECT_EQ(names.slot_count(), 7);
+  }
 }
 
 // The lookup as described, step by step: the coarse skip through the sorted
@@ -60,8 +97,15 @@ TEST(NameTable, FastLookupGivesTheDescribedAnswersOnRandomClubs) {
     int sorted_count = 1 + static_cast<int>(random() % (players + 1));
     bool in_order = random() % 4 != 0;
     if (in_order) std::sort(all.begin(), all.begin() + (sorted_count - 1));
+    // Names set one by one, or loaded from stored records.
     NameTable names;
-    for (int i = 0; i < players; ++i) names.set(i + 2, all[static_cast<size_t>(i)]);
+    if (club % 2) {
+      for (int i = 0; i < players; ++i) names.set(i + 2, all[static_cast<size_t>(i)]);
+    } else {
+      auto records = std::make_shared<std::string>();
+      for (const std::string& name : all) *records += name + "RECORD";
+      names.load(2, *records, 24, records);
+    }
     int record_count = players + 1 - static_cast<int>(random() % 3);  // at times below the table
     int steps[] = {0, 1, 2, 3, static_cast<int>((sorted_count + 2) / 4), 7};
     for (int step : steps) {

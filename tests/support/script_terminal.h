@@ -18,7 +18,7 @@ class ScriptTerminal : public Terminal {
   void clear() override { output_ += '\f'; }
   void colour(int n) override {
     colours_.push_back(n);
-    output_ += "<" + std::to_string(n) + ">";
+    ((output_ += '<') += std::to_string(n)) += '>';
   }
   std::optional<std::string> read_line() override {
     if (lines_.empty()) return std::nullopt;
