@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times whole runs of golf binaries side by side with `true`, and counts the
 # instructions of each operation with callgrind (repeatable on a busy
-# machine). Usage: bench/compare.sh GOLF [GOLF...]; needs python3, valgrind
-# and build/golf_make_club (cmake --build build --target golf_make_club).
+# machine). Usage: bench/compare.sh GOLF [GOLF...]; needs python3, valgrind,
+# perf (for the CPU of a round) and build/golf_make_club (cmake --build build
+# --target golf_make_club).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 make_club="$root/build/golf_make_club"
@@ -33,17 +34,41 @@ per() {
   echo $(( (op - base) / $5 ))
 }
 
-round_input() {  # N home rounds of the member in the last record of a club of PLAYERS
-  local s='1\n01/05/93\n' name
-  name=$(printf 'MEMBER %05d' $(( ($2 - 1) * 7919 % $2 )))
-  for _ in $(seq "$1"); do s+="$name"'\nY\n6\n7\n4\n5\n8\n6\n3\n5\n7\n4\n5\n6\n5\n4\n5\n5\n4\n6\nY\n1\n'; done
+round_input() {  # a posting day of N home rounds, each by the next member of a club of PLAYERS
+  local s='1\n01/05/93\n' name i
+  for i in $(seq 0 $(( $1 - 1 ))); do
+    name=$(printf 'MEMBER %05d' $(( i % $2 )))
+    s+="$name"'\nY\n6\n7\n4\n5\n8\n6\n3\n5\n7\n4\n5\n6\n5\n4\n5\n5\n4\n6\nY\n1\n'
+  done
   echo "${s}END\n8\n"
+}
+
+# round_cpu GOLF PLAYERS DAYS: the CPU time (user and kernel, perf's
+# task-clock) of one posted round on a club in memory (tmpfs, where a flush
+# costs nothing), as (220 rounds - 20 rounds) / 200; the median of 11 pairs.
+round_cpu() {
+  command -v perf > /dev/null && [ -d /dev/shm ] || { echo "(needs perf and /dev/shm)"; return; }
+  local few="$work/few" many="$work/many" shm i a b
+  printf "$(round_input 20 "$2")" > "$few"
+  printf "$(round_input 220 "$2")" > "$many"
+  shm=$(mktemp -d /dev/shm/golf-round.XXXXXX)
+  clock() {
+    rm -rf "$shm/club" && cp -r "$(club "$2" "$3")" "$shm/club"
+    (cd "$shm/club" && perf stat -x, -e task-clock "$1" < "$4" 2>&1 > /dev/null | cut -d, -f1)
+  }
+  for i in $(seq 11); do
+    a=$(clock "$1" "$2" "$3" "$few"); b=$(clock "$1" "$2" "$3" "$many"); echo "$a $b"
+  done | python3 -c '
+import statistics, sys
+rounds = [(float(b) - float(a)) / 200 * 1000 for a, b in (line.split() for line in sys.stdin)]
+print(f"{statistics.median(rounds):.1f} us")'
+  rm -rf "$shm"
 }
 
 for golf in "$@"; do
   golf=$(realpath "$golf")
   echo "== $golf"
-  for size in "499 40" "32766 1"; do
+  for size in "499 40" "5000 1" "32766 1"; do
     set -- $size
     dir=$(club "$1" "$2")
     printf '8\n' > "$work/eight"
@@ -70,7 +95,7 @@ t = statistics.median(p[0] for p in pairs); g = statistics.median(p[1] for p in 
 print(f"start-up and end, {players} players: {g/t:.2f} x true ({g*1e3:.2f} ms against {t*1e3:.2f} ms)")
 PY
   done
-  for size in "499 40" "60 40" "32766 1"; do
+  for size in "499 40" "60 40" "5000 1" "32766 1"; do
     set -- $size
     # The difference between 40 and 20 rounds: one-time costs (reading the
     # files) cancel out.
@@ -78,6 +103,8 @@ PY
     r40=$(instructions "$golf" "$(club "$1" "$2")" "$(round_input 40 "$1")")
     echo "instructions per posted home round, $1 players: $(( (r40 - r20) / 20 ))"
   done
+  echo "CPU per posted home round, no flush, 499 players: $(round_cpu "$golf" 499 40)"
+  echo "CPU per posted home round, no flush, 60 players: $(round_cpu "$golf" 60 40)"
   for players in 499 2000 5000 32766; do
     echo "instructions per player, index rebuild (9), $players players: $(per "$golf" "$players" 1 '9\nN\n8\n' "$players")"
   done

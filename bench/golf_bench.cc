@@ -1,5 +1,5 @@
-// Speed of lookups, index rebuilds, the printed reports over a full club,
-// and of posting rounds with their flushes to the disk.
+// Speed of lookups, index rebuilds, start-ups, the printed reports over a
+// full club, and of posting rounds with and without their flushes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,7 +51,7 @@ void BM_LookupPlayer(benchmark::State& state) {
   }
   state.SetLabel("two lookups: the last player and a name not on file");
 }
-BENCHMARK(BM_LookupPlayer)->Arg(499)->Arg(5000);
+BENCHMARK(BM_LookupPlayer)->Arg(499)->Arg(5000)->Arg(32766);
 
 void BM_RebuildNameIndex(benchmark::State& state) {
   TempFolder folder;
@@ -71,7 +71,27 @@ BENCHMARK(BM_RebuildNameIndex)
     ->Args({10000, 1})
     ->Args({499, 0})
     ->Args({5000, 0})
+    ->Args({32766, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The files of a generated club of `players`: a 40-day season at 499
+// players, one day at the larger sizes (as the history file's 32,767 records
+// allow); made once per size.
+const testing::Files& generated_files(int players) {
+  static std::map<int, testing::Files> made;
+  auto [at, added] = made.try_emplace(players);
+  if (added) at->second = testing::generated_club(players, players == 499 ? 40 : 1);
+  return at->second;
+}
+
+// A start-up and an end ("8") in this process, on real files.
+void BM_StartUpAndEnd(benchmark::State& state) {
+  TempFolder folder;
+  for (const auto& [name, bytes] : generated_files(static_cast<int>(state.range(0))))
+    folder.write(name, bytes);
+  for (auto _ : state) testing::run_session(folder, {"8"});
+}
+BENCHMARK(BM_StartUpAndEnd)->Arg(499)->Arg(5000)->Arg(32766)->Unit(benchmark::kMicrosecond);
 
 // 499 players, each with a full season: 40 history entries, interleaved.
 struct FullClub {
@@ -136,15 +156,13 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
 // The CPU a posted home round costs, without the disk: 20 and 120 rounds on
-// a club of 499 players with a 40-day season, kept in memory, no PDFs. The
-// difference over 100 is one round.
+// a generated club of 499, 5,000 or 32,766 players, kept in memory, no PDFs.
+// The difference over 100 is one round.
 void BM_PostRoundsInMemory(benchmark::State& state) {
   setenv("GOLF_PDF", "off", 1);
-  FullClub club;
-  testing::Files files;
-  for (const char* name : {"GOLFDATA", "GOLFHIST", "GOLFCLUB"})
-    files[name] = club.folder.read(name);
-  std::vector<std::string> lines = posting_day(static_cast<int>(state.range(0)), 499);
+  auto players = static_cast<int>(state.range(1));
+  const testing::Files& files = generated_files(players);
+  std::vector<std::string> lines = posting_day(static_cast<int>(state.range(0)), players);
   for (auto _ : state) {
     state.PauseTiming();
     testing::MemoryEnv env(files);
@@ -152,7 +170,9 @@ void BM_PostRoundsInMemory(benchmark::State& state) {
     testing::run_session(env, "club", lines);
   }
 }
-BENCHMARK(BM_PostRoundsInMemory)->Arg(20)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostRoundsInMemory)
+    ->ArgsProduct({{20, 120}, {499, 5000, 32766}})
+    ->Unit(benchmark::kMicrosecond);
 
 // One posted round as the program stores it: a record written to each file
 // a round touches, then the commit: the unit's journal entry, its one flush,
