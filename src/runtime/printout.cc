@@ -153,8 +153,9 @@ std::string printout_helper_path() {
 }
 
 void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
-                   const std::string& pdf_path, const std::string& queue) {
-  std::vector<std::string> arguments{printout_helper_path(), pdf_path, title};
+                   const std::string& pdf_path, const std::string& queue,
+                   const std::string& helper) {
+  std::vector<std::string> arguments{helper, pdf_path, title};
   if (!queue.empty()) arguments.push_back(queue);
   SigpipeIgnored sigpipe_ignored;
   Pipe text, reply;

@@ -18,10 +18,11 @@ std::vector<std::string_view> printer_pages(std::string_view text);
 // the installed libexec folder relative to it.
 std::string printout_helper_path();
 
-// Has the helper write `pages` to `pdf_path` as a PDF titled `title`, and
-// send it to the print queue `queue` unless that is empty. Throws
-// std::runtime_error with the helper's reason when it fails.
+// Has the helper (at `helper`) write `pages` to `pdf_path` as a PDF titled
+// `title`, and send it to the print queue `queue` unless that is empty.
+// Throws std::runtime_error with the helper's reason when it fails.
 void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
-                   const std::string& pdf_path, const std::string& queue);
+                   const std::string& pdf_path, const std::string& queue,
+                   const std::string& helper = printout_helper_path());
 
 }  // namespace golf
