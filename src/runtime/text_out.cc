@@ -7,37 +7,50 @@
 
 namespace golf {
 
+namespace {
+
+// Plain ASCII without zero bytes, by far the common case: one column a byte.
+bool is_plain(std::string_view s) {
+  for (char c : s)
+    if (static_cast<signed char>(c) <= 0) return false;  // a zero byte, or one above 127
+  return true;
+}
+
+}  // namespace
+
 TextOut& TextOut::text(std::string_view s) {
-  // One look at the bytes: plain ASCII without zero bytes is by far the
-  // common case, and takes one column a byte.
-  bool plain = true;
-  for (char c : s) plain &= static_cast<signed char>(c) > 0;  // no zero byte, none above 127
+  return is_plain(s) ? ascii(s) : any_text(s);
+}
+
+TextOut& TextOut::any_text(std::string_view s) {
   std::string blanked;
-  if (!plain && s.find('\0') != std::string_view::npos) {
+  if (s.find('\0') != std::string_view::npos) {
     blanked.assign(s);
     std::replace(blanked.begin(), blanked.end(), '\0', ' ');
     s = blanked;
   }
-  int columns = plain ? static_cast<int>(s.size()) : text_columns(s);
-  if (width_ == 0 || column_ + columns <= width_ + 1) {
-    put(s);
-    column_ += columns;
-    return *this;
-  }
+  int columns = text_columns(s);
+  if (width_ != 0 && column_ + columns > width_ + 1) return wrapped(s);
+  put(s);
+  column_ += columns;
+  return *this;
+}
+
+TextOut& TextOut::wrapped(std::string_view s) {
   // The line is full at the width: the rest continues on the next line,
   // never cutting a character in two.
-  std::string wrapped;
+  std::string out;
   for (size_t i = 0; i < s.size();) {
     if (column_ > width_) {
-      wrapped += '\n';
+      out += '\n';
       column_ = 1;
     }
     size_t length = utf8_length_at(s, i);
-    wrapped.append(s.substr(i, length));
+    out.append(s.substr(i, length));
     i += length;
     ++column_;
   }
-  put(wrapped);
+  put(out);
   return *this;
 }
 
@@ -71,7 +84,7 @@ TextOut& TextOut::picture(std::string_view pic, int64_t numerator, int64_t denom
 
 TextOut& TextOut::ascii(std::string_view s) {
   int columns = static_cast<int>(s.size());
-  if (width_ != 0 && column_ + columns > width_ + 1) return text(s);  // wraps
+  if (width_ != 0 && column_ + columns > width_ + 1) return wrapped(s);
   put(s);
   column_ += columns;
   return *this;

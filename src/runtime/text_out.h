@@ -49,6 +49,10 @@ class TextOut {
  private:
   // Text known to be plain ASCII without zero bytes, as numbers are.
   TextOut& ascii(std::string_view s);
+  // Text with zero bytes or UTF-8 in it.
+  TextOut& any_text(std::string_view s);
+  // Text that runs past the width: it goes on at the start of a new line.
+  TextOut& wrapped(std::string_view s);
   TextOut& blanks(int count);
   void put(std::string_view bytes) {
     if (!gathering_) {
