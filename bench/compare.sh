@@ -95,16 +95,18 @@ t = statistics.median(p[0] for p in pairs); g = statistics.median(p[1] for p in 
 print(f"start-up and end, {players} players: {g/t:.2f} x true ({g*1e3:.2f} ms against {t*1e3:.2f} ms)")
 PY
   done
-  for size in "499 40" "60 40" "5000 1" "32766 1"; do
+  for size in "499 40" "60 40" "5000 1" "32766 0"; do
     set -- $size
     # The difference between 40 and 20 rounds: one-time costs (reading the
-    # files) cancel out.
+    # files) cancel out. The club of 32,766 players has no season yet: a day
+    # of theirs fills the history file.
     r20=$(instructions "$golf" "$(club "$1" "$2")" "$(round_input 20 "$1")")
     r40=$(instructions "$golf" "$(club "$1" "$2")" "$(round_input 40 "$1")")
     echo "instructions per posted home round, $1 players: $(( (r40 - r20) / 20 ))"
   done
   echo "CPU per posted home round, no flush, 499 players: $(round_cpu "$golf" 499 40)"
   echo "CPU per posted home round, no flush, 60 players: $(round_cpu "$golf" 60 40)"
+  echo "CPU per posted home round, no flush, 32766 players: $(round_cpu "$golf" 32766 0)"
   for players in 499 2000 5000 32766; do
     echo "instructions per player, index rebuild (9), $players players: $(per "$golf" "$players" 1 '9\nN\n8\n' "$players")"
   done

@@ -2,6 +2,7 @@
 // full club, and of posting rounds with and without their flushes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -74,24 +75,29 @@ BENCHMARK(BM_RebuildNameIndex)
     ->Args({32766, 0})
     ->Unit(benchmark::kMillisecond);
 
-// The files of a generated club of `players`: a 40-day season at 499
-// players, one day at the larger sizes (as the history file's 32,767 records
-// allow); made once per size.
-const testing::Files& generated_files(int players) {
-  static std::map<int, testing::Files> made;
-  auto [at, added] = made.try_emplace(players);
-  if (added) at->second = testing::generated_club(players, players == 499 ? 40 : 1);
+// The files of a generated club of `players` with a season of `days`; made
+// once each. The history file's 32,767 records hold a 40-day season of 499
+// players, and one day of 32,766, with room for no more.
+const testing::Files& generated_files(int players, int days) {
+  static std::map<std::pair<int, int>, testing::Files> made;
+  auto [at, added] = made.try_emplace({players, days});
+  if (added) at->second = testing::generated_club(players, days);
   return at->second;
 }
 
 // A start-up and an end ("8") in this process, on real files.
 void BM_StartUpAndEnd(benchmark::State& state) {
   TempFolder folder;
-  for (const auto& [name, bytes] : generated_files(static_cast<int>(state.range(0))))
+  auto players = static_cast<int>(state.range(0));
+  for (const auto& [name, bytes] : generated_files(players, static_cast<int>(state.range(1))))
     folder.write(name, bytes);
   for (auto _ : state) testing::run_session(folder, {"8"});
 }
-BENCHMARK(BM_StartUpAndEnd)->Arg(499)->Arg(5000)->Arg(32766)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpAndEnd)
+    ->Args({499, 40})
+    ->Args({5000, 1})
+    ->Args({32766, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // 499 players, each with a full season: 40 history entries, interleaved.
 struct FullClub {
@@ -155,23 +161,37 @@ void BM_PostTwentyHomeRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PostTwentyHomeRounds)->Unit(benchmark::kMillisecond);
 
-// The CPU a posted home round costs, without the disk: 20 and 120 rounds on
-// a generated club of 499, 5,000 or 32,766 players, kept in memory, no PDFs.
-// The difference over 100 is one round.
-void BM_PostRoundsInMemory(benchmark::State& state) {
+// The CPU a posted home round costs, without the disk: a posting day of 100
+// rounds by as many members of a generated club of 499 players (40 days
+// posted), 5,000 (one day) or 32,766 (none yet, so that the history has
+// room), kept in memory, no PDFs. Each iteration's time is the day's time
+// from its start to the commit of its last round, over 100: one round with
+// its whole dialogue.
+void BM_PostedRoundInMemory(benchmark::State& state) {
   setenv("GOLF_PDF", "off", 1);
-  auto players = static_cast<int>(state.range(1));
-  const testing::Files& files = generated_files(players);
-  std::vector<std::string> lines = posting_day(static_cast<int>(state.range(0)), players);
+  constexpr int kRounds = 100;
+  auto players = static_cast<int>(state.range(0));
+  const testing::Files& files = generated_files(players, static_cast<int>(state.range(1)));
+  std::vector<std::string> lines = posting_day(kRounds, players);
   for (auto _ : state) {
-    state.PauseTiming();
     testing::MemoryEnv env(files);
-    state.ResumeTiming();
-    testing::run_session(env, "club", lines);
+    testing::ScriptTerminal terminal(lines);
+    Club club("club", terminal, env);
+    std::vector<std::chrono::steady_clock::time_point> commits;
+    commits.reserve(kRounds + 8);
+    club.after_commit = [&] { commits.push_back(std::chrono::steady_clock::now()); };
+    run_program(club);
+    // The commits: the posting day's start, then one for each round.
+    std::chrono::duration<double> day = commits.back() - commits[commits.size() - kRounds - 1];
+    state.SetIterationTime(day.count() / kRounds);
   }
 }
-BENCHMARK(BM_PostRoundsInMemory)
-    ->ArgsProduct({{20, 120}, {499, 5000, 32766}})
+BENCHMARK(BM_PostedRoundInMemory)
+    ->Args({499, 40})
+    ->Args({5000, 1})
+    ->Args({32766, 0})
+    ->UseManualTime()
+    ->Iterations(30)  // each a whole session: the day's rounds are what is timed
     ->Unit(benchmark::kMicrosecond);
 
 // One posted round as the program stores it: a record written to each file
