@@ -19,13 +19,13 @@ namespace golf {
 
 namespace {
 
+// The running program's folder, or "" when the system does not tell.
 std::string folder_of_program() {
   char path[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return ".";
+  if (length <= 0) return "";
   std::string_view program(path, static_cast<size_t>(length));
-  size_t slash = program.rfind('/');
-  return std::string(slash == std::string_view::npos ? "." : program.substr(0, slash));
+  return std::string(program.substr(0, program.rfind('/') + 1));
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -146,15 +146,18 @@ std::vector<std::string_view> printer_pages(std::string_view text) {
 }
 
 std::string printout_helper_path() {
+  // Never a path from the working folder, which holds the club's files.
   std::string folder = folder_of_program();
-  std::string beside = folder + "/golf-printout";
+  if (folder.empty()) return "";
+  std::string beside = folder + "golf-printout";
   if (access(beside.c_str(), X_OK) == 0) return beside;
-  return folder + "/" GOLF_PRINTOUT_HELPER_FROM_BIN "/golf-printout";
+  return folder + GOLF_PRINTOUT_HELPER_FROM_BIN "/golf-printout";
 }
 
 void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
                    const std::string& pdf_path, const std::string& queue,
                    const std::string& helper) {
+  if (helper.empty()) fail("golf-printout cannot be found: the program's folder is unknown");
   std::vector<std::string> arguments{helper, pdf_path, title};
   if (!queue.empty()) arguments.push_back(queue);
   SigpipeIgnored sigpipe_ignored;

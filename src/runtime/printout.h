@@ -15,7 +15,8 @@ namespace golf {
 std::vector<std::string_view> printer_pages(std::string_view text);
 
 // Where the helper is: beside the running program (a build folder), else in
-// the installed libexec folder relative to it.
+// the installed libexec folder relative to it; "" when the program's own
+// folder is unknown.
 std::string printout_helper_path();
 
 // Has the helper (at `helper`) write `pages` to `pdf_path` as a PDF titled

@@ -60,6 +60,7 @@ TEST_F(PrintoutTest, EveryFailureIsOneReason) {
   };
   for (const Case& c : cases) EXPECT_EQ(reason(helper(c.script)), c.reason) << c.script;
   EXPECT_THAT(reason(folder.file("missing")), HasSubstr("No such file or directory"));
+  EXPECT_THAT(reason(""), HasSubstr("golf-printout cannot be found"));
 }
 
 TEST_F(PrintoutTest, AHelperThatStopsBeforeReadingCostsTheProgramNothing) {
