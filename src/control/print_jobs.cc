@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 
 #include "database/club.h"
+#include "runtime/format.h"
 #include "runtime/printout.h"
 
 namespace golf {
@@ -22,10 +22,7 @@ std::string new_printout_path(const std::string& folder, std::string_view job) {
   std::string printouts = path_in(folder, "printouts");
   if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST)
     throw std::runtime_error(printouts + ": " + std::strerror(errno));
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
-  std::string base = printouts + "/" + stamp + "-" + std::string(job);
+  std::string base = path_in(printouts, local_time_stamp() + "-" + std::string(job));
   std::string path = base + ".pdf";
   for (int n = 2; access(path.c_str(), F_OK) == 0; ++n)
     path = base + "-" + std::to_string(n) + ".pdf";

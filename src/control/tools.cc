@@ -63,18 +63,19 @@ std::unique_ptr<Lock> open_club(bool apply_journal = true) {
   return lock;
 }
 
-int report(const std::vector<std::string>& problems, const char* ok_text) {
+// Prints each problem, a line each; true when there is any.
+bool show_problems(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
-  if (!problems.empty()) return 1;
-  std::printf("%s\n", ok_text);
-  return 0;
+  return !problems.empty();
 }
 
 int check() {
   // Read-only: a journal still to apply is reported, not applied.
   auto lock = open_club(false);
   if (!lock) return 1;
-  return report(check_club_files(env(), "."), "CLUB FILES OK");
+  if (show_problems(check_club_files(env(), "."))) return 1;
+  std::printf("CLUB FILES OK\n");
+  return 0;
 }
 
 int export_csv(const std::string& what) {
@@ -94,9 +95,7 @@ int backup(const std::string& parent) {
   auto lock = open_club();
   if (!lock) return 1;
   std::string target = backup_club(env(), ".", parent);
-  std::vector<std::string> problems = check_club_files(env(), target);
-  for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
-  if (!problems.empty()) return 1;
+  if (show_problems(check_club_files(env(), target))) return 1;
   std::printf("BACKUP IN %s\n", target.c_str());
   return 0;
 }
@@ -104,9 +103,7 @@ int backup(const std::string& parent) {
 int restore(const std::string& backup, bool replace) {
   auto lock = lock_club();
   if (!lock) return 1;
-  std::vector<std::string> problems = check_club_files(env(), backup);
-  if (!problems.empty()) {
-    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+  if (show_problems(check_club_files(env(), backup))) {
     std::printf("THE BACKUP IS NOT SOUND: NOTHING RESTORED\n");
     return 1;
   }
@@ -145,12 +142,7 @@ int print(const std::string& range) {
   if (!parse_pages(range, first, last)) return usage();
   auto lock = open_club();
   if (!lock) return 1;
-  std::string text;
-  if (env().exists("LPT1.TXT")) {
-    std::unique_ptr<File> paper = env().open("LPT1.TXT");
-    text.resize(static_cast<size_t>(paper->size()));
-    text.resize(paper->read(0, text.data(), text.size()));
-  }
+  std::string text = env().exists("LPT1.TXT") ? read_all(*env().open("LPT1.TXT")) : "";
   std::vector<std::string_view> pages = printer_pages(text);
   if (static_cast<size_t>(last) > pages.size()) {
     std::printf("LPT1.TXT HAS %zu PAGES\n", pages.size());

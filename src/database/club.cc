@@ -2,8 +2,6 @@
 
 namespace golf {
 
-namespace {}  // namespace
-
 const std::vector<std::string>& Club::file_names() {
   static const std::vector<std::string> names = {"GOLFDATA", "GOLFHIST", "GOLFCLUB",
                                                  "GOLF.INX", "GOLFPOST", "LPT1.TXT"};

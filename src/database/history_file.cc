@@ -22,12 +22,7 @@ bool HistoryFile::full() const {
 }
 
 int HistoryFile::next_of(int record) {
-  std::string_view stored = file_.peek(record);
-  auto byte = [&](size_t at) {
-    return at < stored.size() ? static_cast<unsigned char>(stored[at]) : 0u;
-  };
-  size_t at = history_field::kNext;
-  return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
+  return stored_int(file_.peek(record), history_field::kNext);
 }
 
 template <typename Visit>

@@ -50,11 +50,7 @@ void set_active(RecordFile& data, bool active) {
 }
 
 int16_t stored_history_head(std::string_view record) {
-  auto byte = [&](size_t at) {
-    return at < record.size() ? static_cast<unsigned char>(record[at]) : 0u;
-  };
-  size_t at = player_field::kHistoryHead;
-  return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
+  return stored_int(record, player_field::kHistoryHead);
 }
 
 bool stored_active(std::string_view record) {

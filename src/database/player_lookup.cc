@@ -1,6 +1,7 @@
 #include "database/player_lookup.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace golf {
 
@@ -23,33 +24,17 @@ std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view ke
   auto [record_count, sorted_count] = bounds_of(lookup);
   if (names.sorted_through() < sorted_count) return scan_for_player(lookup, key);
 
-  if (sorted_count >= kFirstPlayerRecord) {
-    // The records holding the key within the run: a..b.
-    int low = kFirstPlayerRecord, high = sorted_count + 1;
-    while (low < high) {  // first record not below the key
-      int mid = low + (high - low) / 2;
-      if (names[mid] < key)
-        low = mid + 1;
-      else
-        high = mid;
-    }
-    int a = low;
-    high = sorted_count + 1;
-    while (low < high) {  // first record above the key
-      int mid = low + (high - low) / 2;
-      if (names[mid] <= key)
-        low = mid + 1;
-      else
-        high = mid;
-    }
-    int b = low - 1;
-    if (a <= b) {
-      // The skip stops at the last multiple of the step not above the key;
-      // the scan from there finds the key at once, or at a.
-      int step = lookup.sorted_step;
-      int skip = step >= 2 && b >= step ? b / step * step : kFirstPlayerRecord;
-      return std::max(a, skip);
-    }
+  // The records a..b of the sorted run that hold the key.
+  auto run = std::views::iota(kFirstPlayerRecord, std::max(sorted_count + 1, kFirstPlayerRecord));
+  auto holding = std::ranges::equal_range(run, key, {}, [&](int r) { return names[r]; });
+  if (!holding.empty()) {
+    int a = holding.front();
+    int b = holding.back();
+    // The skip stops at the last multiple of the step not above the key;
+    // the scan from there finds the key at once, or at a.
+    int step = lookup.sorted_step;
+    int skip = step >= 2 && b >= step ? b / step * step : kFirstPlayerRecord;
+    return std::max(a, skip);
   }
   int found = names.first_holding(key, std::max(sorted_count, 0), record_count);
   if (found != 0) return found;

@@ -3,29 +3,19 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <ctime>
 #include <memory>
 
 #include "database/club.h"
 #include "runtime/file_error.h"
+#include "runtime/format.h"
 #include "runtime/journal.h"
 
 namespace golf {
 
 namespace {
 
-std::string read_whole(Env& env, const std::string& path) {
-  std::unique_ptr<File> file = env.open(path);
-  std::string bytes(static_cast<size_t>(file->size()), '\0');
-  bytes.resize(file->read(0, bytes.data(), bytes.size()));
-  return bytes;
-}
-
 std::string new_backup_folder(const std::string& parent) {
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
-  std::string base = path_in(parent, std::string("golf-backup-") + stamp);
+  std::string base = path_in(parent, "golf-backup-" + local_time_stamp());
   std::string path = base;
   for (int n = 2;; ++n) {
     if (mkdir(path.c_str(), 0755) == 0) return path;
@@ -42,7 +32,7 @@ std::string backup_club(Env& env, const std::string& folder, const std::string& 
     std::string from = path_in(folder, name);
     if (!env.exists(from)) continue;
     std::unique_ptr<File> copy = env.open(path_in(target, name));
-    copy->write(0, read_whole(env, from));
+    copy->write(0, read_all(*env.open(from)));
     copy->sync();
   }
   env.sync_folder(target);
@@ -64,7 +54,7 @@ void restore_club(Env& env, const std::string& backup, const std::string& folder
     std::string from = path_in(backup, name);
     if (env.exists(from)) {
       unit.push_back({FileChange::Kind::kTruncate, name, 0, {}});
-      unit.push_back({FileChange::Kind::kWrite, name, 0, read_whole(env, from)});
+      unit.push_back({FileChange::Kind::kWrite, name, 0, read_all(*env.open(from))});
     } else if (env.exists(path_in(folder, name))) {
       unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
     }

@@ -49,9 +49,7 @@ class Checker {
   void check_journal() {
     std::string path = path_in(folder_, Journal::kName);
     if (!env_.exists(path)) return;
-    std::unique_ptr<File> file = env_.open(path);
-    std::string bytes(static_cast<size_t>(file->size()), '\0');
-    bytes.resize(file->read(0, bytes.data(), bytes.size()));
+    std::string bytes = read_all(*env_.open(path));
     JournalContents contents = decode_journal(bytes, Club::file_names());
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +

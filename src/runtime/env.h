@@ -38,6 +38,9 @@ class Lock {
   virtual ~Lock() = default;
 };
 
+// The whole of a file's bytes.
+std::string read_all(File& file);
+
 // The path of the file `name` in `folder` ("" or "." is the current one).
 std::string path_in(const std::string& folder, std::string_view name);
 // The name of a file without its folder.

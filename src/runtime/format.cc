@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 namespace golf {
 
@@ -129,6 +130,13 @@ std::optional<int16_t> parse_whole_number(std::string_view entry) {
   if (negative) value = -value;
   if (value < -32768 || value > 32767) return std::nullopt;
   return static_cast<int16_t>(value);
+}
+
+std::string local_time_stamp() {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
+  return stamp;
 }
 
 }  // namespace golf

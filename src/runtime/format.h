@@ -32,6 +32,10 @@ std::optional<int16_t> parse_whole_number(std::string_view entry);
 // The entry without surrounding blanks.
 std::string_view trim_blanks(std::string_view entry);
 
+// The local date and time as 2026-12-12-1830: the stamp in the names of
+// printouts and backups.
+std::string local_time_stamp();
+
 // Stored values are 16-bit two's complement: wrap a wider result into them.
 inline int16_t to_int16(int64_t value) {
   return static_cast<int16_t>(value);

@@ -168,8 +168,7 @@ int Journal::recover() {
   if (!env_.exists(path())) return 0;
   open();
   if (size_ == 0) return 0;
-  std::string bytes(static_cast<size_t>(size_), '\0');
-  bytes.resize(file_->read(0, bytes.data(), bytes.size()));
+  std::string bytes = read_all(*file_);
   JournalContents contents = decode_journal(bytes, known_files_);
   std::vector<std::pair<std::string, std::unique_ptr<File>>> open_files;
   for (const Unit& unit : contents.units) apply(unit, open_files);

@@ -102,6 +102,12 @@ class PosixEnv : public Env {
 
 }  // namespace
 
+std::string read_all(File& file) {
+  std::string bytes(static_cast<size_t>(file.size()), '\0');
+  bytes.resize(file.read(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
 std::string path_in(const std::string& folder, std::string_view name) {
   if (folder.empty() || folder == ".") return std::string(name);
   return folder + "/" + std::string(name);

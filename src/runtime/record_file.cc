@@ -9,6 +9,14 @@
 
 namespace golf {
 
+int16_t stored_int(std::string_view record, int offset) {
+  auto byte = [&](size_t at) {
+    return at < record.size() ? static_cast<unsigned char>(record[at]) : 0u;
+  };
+  auto at = static_cast<size_t>(offset);
+  return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8)));
+}
+
 RecordFile::RecordFile(std::string path, int record_length, Env& env)
     : path_(std::move(path)), env_(env), buffer_(static_cast<size_t>(record_length), 0) {}
 
@@ -27,13 +35,18 @@ void RecordFile::close() {
 void RecordFile::load_image() {
   open();
   size_ = file_->size();
-  auto size = static_cast<size_t>(size_);
-  MappedBytes mapped = file_->map(size);
+  MappedBytes mapped = file_->map(static_cast<size_t>(size_));
   if (mapped)
     image_.set_mapped(std::move(mapped));
   else
-    image_.shrink_to(file_->read(0, image_.make_room(size), size));
+    hold_image();
   image_loaded_ = true;
+}
+
+void RecordFile::hold_image() {
+  image_.set_mapped(nullptr);
+  auto size = static_cast<size_t>(size_);
+  image_.shrink_to(file_->read(0, image_.make_room(size), size));
 }
 
 void RecordFile::remove() {
@@ -115,10 +128,7 @@ void RecordFile::keep_image(int64_t offset, std::string_view bytes) {
   auto end = static_cast<size_t>(offset) + bytes.size();
   if (image_.is_mapped()) {
     if (end <= image_.bytes().size()) return;  // the view shows the write already
-    // Past the view: the image is held here from now on, read anew.
-    image_.set_mapped(nullptr);
-    auto size = static_cast<size_t>(size_);
-    image_.shrink_to(file_->read(0, image_.make_room(size), size));
+    hold_image();                              // past the view: held here from now on
     return;
   }
   image_.put(static_cast<size_t>(offset), bytes);
@@ -154,9 +164,7 @@ void RecordFile::sync() {
 }
 
 int16_t RecordFile::get_int(int offset) const {
-  auto low = buffer_[static_cast<size_t>(offset)];
-  auto high = buffer_[static_cast<size_t>(offset) + 1];
-  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+  return stored_int(buffer_bytes(), offset);
 }
 
 void RecordFile::set_int(int offset, int16_t value) {

@@ -15,6 +15,10 @@
 
 namespace golf {
 
+// A 16-bit field of stored record bytes (as `peek` gives them); 0 where the
+// bytes end before it.
+int16_t stored_int(std::string_view record, int offset);
+
 class RecordFile : public StagedFile {
  public:
   RecordFile(std::string path, int record_length, Env& env = Env::posix());
@@ -80,14 +84,17 @@ class RecordFile : public StagedFile {
     return {reinterpret_cast<const char*>(buffer_.data()), buffer_.size()};
   }
 
-  std::string path_;
-  Env& env_;
-  std::vector<uint8_t> buffer_;
-  // Reads the whole file into `image_` once.
+  // Reads the whole file into `image_` once, mapped where the file system
+  // allows.
   void load_image();
+  // Reads the file into memory held by `image_`.
+  void hold_image();
   // Keeps the loaded image equal to the file after a write in place.
   void keep_image(int64_t offset, std::string_view bytes);
 
+  std::string path_;
+  Env& env_;
+  std::vector<uint8_t> buffer_;
   std::unique_ptr<File> file_;
   int64_t size_ = 0;  // in place
   FileImage image_;   // the file's bytes once loaded

@@ -170,12 +170,17 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
   return rows;
 }
 
+// The rows `golf export what` writes for the club of make_club.
+std::vector<std::vector<std::string>> exported(const TempFolder& folder, const std::string& what) {
+  make_club(folder);
+  SessionResult run = run_binary(folder, "", {"export", what});
+  EXPECT_EQ(run.status, 0);
+  return read_csv(run.screen);
+}
+
 TEST(Tools, ExportPlayersGivesEveryStoredField) {
   TempFolder folder;
-  make_club(folder);
-  SessionResult run = run_binary(folder, "", {"export", "players"});
-  EXPECT_EQ(run.status, 0);
-  auto rows = read_csv(run.screen);
+  auto rows = exported(folder, "players");
   ASSERT_EQ(rows.size(), 4u);
   const std::vector<std::string>& header = rows[0];
   ASSERT_EQ(header.size(), 7u + 10 + 18 + 18 + 4);
@@ -214,10 +219,7 @@ TEST(Tools, ExportPlayersGivesEveryStoredField) {
 
 TEST(Tools, ExportHistoryInChainOrderWithNames) {
   TempFolder folder;
-  make_club(folder);
-  SessionResult run = run_binary(folder, "", {"export", "history"});
-  EXPECT_EQ(run.status, 0);
-  auto rows = read_csv(run.screen);
+  auto rows = exported(folder, "history");
   using Row = std::vector<std::string>;
   EXPECT_EQ(rows, (std::vector<Row>{{"player_record", "player", "entry", "date", "club", "score"},
                                     {"2", "SMITH", "1", "01/05/93", "PINE VALLEY", "95"},

@@ -55,26 +55,33 @@ TEST(NameTable, LoadsStoredNamesAndHoldsNamesSetLater) {
   }
 }
 
-// The lookup as described, step by step: the coarse skip through the sorted
-// run, the scan from there, then records sorted_count..record_count.
-std::optional<int> described_lookup(const PlayerLookup& lookup, std::string_view key) {
-  const NameTable& names = lookup.names;
-  int record_count = std::min(lookup.record_count, names.slot_count() - 1);
-  int sorted_count = std::clamp(lookup.sorted_count, 0, record_count);
-  int start = 2;
-  if (lookup.sorted_step >= 2) {
-    for (int i = lookup.sorted_step; i <= sorted_count; i += lookup.sorted_step) {
-      if (names[i] > key) break;
-      start = i;
-    }
+// The described scan on a club whose claimed sorted run 2..5 is out of
+// order at record 4: the coarse skip, the scan that stops at a name above the
+// key, the tail from sorted_count on, and the first match winning.
+TEST(PlayerLookup, TheScanFindsWhatTheDescribedAlgorithmFinds) {
+  NameTable names;
+  const char* stored[] = {"B", "D", "A", "F", "C", "D"};  // records 2..7
+  for (int r = 2; r <= 7; ++r) names.set(r, stored[r - 2]);
+  struct Case {
+    int step;
+    const char* key;
+    std::optional<int> found;
+  };
+  const Case cases[] = {
+      {0, "D", 3},             // the first D
+      {0, "F", 5},             // the scan passes the A out of order
+      {0, "C", 6},             // past the run's end: the tail
+      {0, "A", std::nullopt},  // B above it stops the scan; the tail starts at 5
+      {0, "Z", std::nullopt},
+      {2, "D", 7},  // the skip lands on record 4 (A), the scan stops at F
+      {2, "F", 5},
+      {2, "A", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    PlayerLookup lookup{names, 7, 5, c.step};
+    EXPECT_EQ(scan_for_player(lookup, c.key), c.found) << "step " << c.step << ", " << c.key;
+    EXPECT_EQ(lookup_player(lookup, c.key), c.found) << "step " << c.step << ", " << c.key;
   }
-  for (int i = start; i <= sorted_count; ++i) {
-    if (names[i] == key) return i;
-    if (names[i] > key) break;
-  }
-  for (int i = sorted_count; i <= record_count; ++i)
-    if (names[i] == key) return i;
-  return std::nullopt;
 }
 
 std::string random_name(std::mt19937& random, int alphabet) {
@@ -84,7 +91,9 @@ std::string random_name(std::mt19937& random, int alphabet) {
   return name;
 }
 
-TEST(NameTable, FastLookupGivesTheDescribedAnswersOnRandomClubs) {
+// The fast lookup answers as the scan does (shown above to be the described
+// algorithm).
+TEST(NameTable, FastLookupGivesTheScansAnswersOnRandomClubs) {
   std::mt19937 random(2026);
   int compared = 0;
   for (int club = 0; club < 300; ++club) {
@@ -112,7 +121,7 @@ TEST(NameTable, FastLookupGivesTheDescribedAnswersOnRandomClubs) {
       PlayerLookup lookup{names, record_count, sorted_count, step};
       for (int k = 0; k < 40; ++k) {
         std::string key = k % 2 ? all[random() % all.size()] : random_name(random, alphabet);
-        ASSERT_EQ(lookup_player(lookup, key), described_lookup(lookup, key))
+        ASSERT_EQ(lookup_player(lookup, key), scan_for_player(lookup, key))
             << "club " << club << ", step " << step << ", key '" << key << "'";
         ++compared;
       }
@@ -121,7 +130,7 @@ TEST(NameTable, FastLookupGivesTheDescribedAnswersOnRandomClubs) {
     names.set(players + 2, "ADDED LATER       ");
     PlayerLookup grown{names, players + 2, sorted_count, 0};
     ASSERT_EQ(lookup_player(grown, "ADDED LATER       "),
-              described_lookup(grown, "ADDED LATER       "));
+              scan_for_player(grown, "ADDED LATER       "));
   }
   EXPECT_GT(compared, 50000);
 }
