@@ -9,12 +9,12 @@ namespace golf {
 
 void HistoryFile::remove() {
   file_.remove();
-  set_count(0);
+  count_ = 0;
 }
 
 void HistoryFile::count_records() {
   int64_t records = round_half_even(file_.length(), kHistoryRecordLength);
-  set_count(static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber)));
+  count_ = static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber));
 }
 
 bool HistoryFile::full() const {
@@ -48,19 +48,9 @@ HistoryFile::WalkResult HistoryFile::walk_records(int head,
   return walk_chain(head, visit);
 }
 
-int HistoryFile::last_of_chain(int head) {
-  if (auto known = last_appended_.find(head); known != last_appended_.end()) {
-    if (known->second <= count_ && next_of(known->second) == 0) return known->second;
-  }
-  int last = 0;
-  WalkResult walked = walk_chain(head, [&](int record) { last = record; });
-  // The append links a record that may lie in other chains.
-  if (walked.end != ChainEnd::kWhole) last_appended_.clear();
-  return last;
-}
-
 void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
-  int last = last_of_chain(history_head);
+  int last = 0;
+  walk_chain(history_head, [&](int record) { last = record; });
 
   int entry = ++count_;
   file_.clear_buffer();
@@ -70,9 +60,10 @@ void HistoryFile::append(int16_t& history_head, const HistoryEntry& round) {
   file_.set_int(history_field::kNext, 0);
   file_.write(entry);
 
-  if (last == 0) history_head = static_cast<int16_t>(entry);
-  last_appended_[history_head] = entry;
-  if (last == 0) return;
+  if (last == 0) {
+    history_head = static_cast<int16_t>(entry);
+    return;
+  }
   file_.read(last);
   file_.set_int(history_field::kNext, static_cast<int16_t>(entry));
   file_.write(last);

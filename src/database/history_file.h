@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/record_file.h"
@@ -48,10 +47,7 @@ class HistoryFile {
 
   // history_count: the records in the file, the highest record number in use.
   int count() const { return count_; }
-  void set_count(int count) {
-    count_ = count;
-    last_appended_.clear();
-  }
+  void set_count(int count) { count_ = count; }
   // Sets the count from the file's length, in whole records rounded to the
   // nearest, halves to even.
   void count_records();
@@ -85,15 +81,9 @@ class HistoryFile {
   WalkResult walk_chain(int head, Visit visit);
   // The `next` field of a stored record.
   int next_of(int record);
-  // The last record of the chain from `head`, 0 when there is none.
-  int last_of_chain(int head);
 
   RecordFile file_;
   int count_ = 0;
-  // The entry the last append put at the end of each chain, by head. It is
-  // still the end while its `next` is 0: appends change only the `next` of
-  // a chain's end, and an append to a broken chain forgets them all.
-  std::unordered_map<int, int> last_appended_;
   // The walk that last reached each record: a loop shows as a record the
   // current walk has reached before, with no clearing between walks.
   std::vector<uint32_t> reached_by_;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "support/memory_env.h"
 #include "support/records.h"
 #include "support/temp_folder.h"
@@ -100,44 +98,6 @@ TEST_F(HistoryTest, AHeadBeyondTheFileIsReplacedByTheNewEntry) {
   int16_t head = 12;
   history.append(head, {"D", "C", 5});
   EXPECT_EQ(head, 1);
-}
-
-// One file kept open through many appends finds each chain's end as a walk
-// from the head does, on chains that loop, leave the file, share entries
-// or start past it.
-TEST(HistoryAppends, OneOpenFileAppendsAsAWalkOfEveryChainDoes) {
-  std::mt19937 random(1993);
-  for (int club = 0; club < 40; ++club) {
-    int records = 1 + static_cast<int>(random() % 30);
-    std::string bytes;
-    for (int r = 1; r <= records; ++r) {
-      int next = random() % 3 == 0 ? 0 : static_cast<int>(random() % (records + 5)) - 2;
-      bytes +=
-          testing::encode_history({"D", "C", static_cast<int16_t>(r), static_cast<int16_t>(next)});
-    }
-    testing::TempFolder kept_open, walked;
-    kept_open.write("GOLFHIST", bytes);
-    walked.write("GOLFHIST", bytes);
-    HistoryFile history(kept_open.file("GOLFHIST"));
-    history.open();
-    history.count_records();
-    std::vector<int16_t> heads(8), walked_heads;
-    for (int16_t& head : heads)
-      head = static_cast<int16_t>(static_cast<int>(random() % (records + 4)) - 1);
-    walked_heads = heads;
-    for (int round = 0; round < 60; ++round) {
-      size_t player = random() % heads.size();
-      HistoryEntry entry{"R", "C", static_cast<int16_t>(round)};
-      history.append(heads[player], entry);
-      HistoryFile fresh(walked.file("GOLFHIST"));  // knows nothing of earlier appends
-      fresh.open();
-      fresh.count_records();
-      fresh.append(walked_heads[player], entry);
-      ASSERT_EQ(heads, walked_heads) << "club " << club << ", round " << round;
-      ASSERT_EQ(kept_open.read("GOLFHIST"), walked.read("GOLFHIST"))
-          << "club " << club << ", round " << round;
-    }
-  }
 }
 
 }  // namespace
