@@ -164,7 +164,10 @@ void RecordFile::sync() {
 }
 
 int16_t RecordFile::get_int(int offset) const {
-  return stored_int(buffer_bytes(), offset);
+  // The buffer always holds the whole record: no bounds to check.
+  auto low = buffer_[static_cast<size_t>(offset)];
+  auto high = buffer_[static_cast<size_t>(offset) + 1];
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
 }
 
 void RecordFile::set_int(int offset, int16_t value) {
