@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/club_file.h"
 #include "database/player_file.h"
 #include "runtime/record_file.h"
 
@@ -25,16 +26,10 @@ struct Course {
   int16_t par_total = 0;
 };
 
-class CourseFile {
+class CourseFile : public ClubFile {
  public:
   explicit CourseFile(std::string path, Env& env = Env::posix())
-      : file_(std::move(path), kClubRecordLength, env) {}
-
-  void open() { file_.open(); }
-  void close() { file_.close(); }
-  const std::string& path() const { return file_.path(); }
-  // The file as a part of a unit of work.
-  StagedFile& staged() { return file_; }
+      : ClubFile(std::move(path), kClubRecordLength, env) {}
 
   // Whether a course has been stored (the file is not empty).
   bool is_set_up() const { return file_.length() != 0; }
@@ -49,9 +44,6 @@ class CourseFile {
   // Reads record 1: the club name into the buffer, the pars into the result.
   // A file shorter than its record loads its missing bytes as zero.
   Course load();
-
- private:
-  RecordFile file_;
 };
 
 }  // namespace golf

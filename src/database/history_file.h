@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/club_file.h"
 #include "runtime/record_file.h"
 
 namespace golf {
@@ -32,18 +33,13 @@ struct HistoryEntry {
   int16_t score = 0;
 };
 
-class HistoryFile {
+class HistoryFile : public ClubFile {
  public:
   explicit HistoryFile(std::string path, Env& env = Env::posix())
-      : file_(std::move(path), kHistoryRecordLength, env) {}
+      : ClubFile(std::move(path), kHistoryRecordLength, env) {}
 
-  void open() { file_.open(); }
-  void close() { file_.close(); }
   // Deletes the file; numbering starts again at record 1.
   void remove();
-  const std::string& path() const { return file_.path(); }
-  // The file as a part of a unit of work.
-  StagedFile& staged() { return file_; }
 
   // history_count: the records in the file, the highest record number in use.
   int count() const { return count_; }
@@ -82,7 +78,6 @@ class HistoryFile {
   // The `next` field of a stored record.
   int next_of(int record);
 
-  RecordFile file_;
   int count_ = 0;
   // The walk that last reached each record: a loop shows as a record the
   // current walk has reached before, with no clearing between walks.

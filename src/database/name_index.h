@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/club_file.h"
 #include "database/name_table.h"
 #include "database/player_file.h"
 #include "runtime/record_file.h"
@@ -24,20 +25,14 @@ constexpr int kValue = 0;  // index_count in record 1, a record number after it
 // order.
 std::vector<int> sort_player_names(const NameTable& names, int record_count);
 
-class NameIndex {
+class NameIndex : public ClubFile {
  public:
   // The steps of a rebuild, each reported with the number of players.
   enum class Step { kSorting, kSorted, kWriting, kWritten };
   using Progress = std::function<void(Step step, int players)>;
 
   explicit NameIndex(std::string path, Env& env = Env::posix())
-      : file_(std::move(path), kIndexRecordLength, env) {}
-
-  void open() { file_.open(); }
-  void close() { file_.close(); }
-  const std::string& path() const { return file_.path(); }
-  // The file as a part of a unit of work.
-  StagedFile& staged() { return file_; }
+      : ClubFile(std::move(path), kIndexRecordLength, env) {}
 
   // index_count as last read or written.
   int count() const { return count_; }
@@ -59,7 +54,6 @@ class NameIndex {
  private:
   void write_value(int record_number, int value);
 
-  RecordFile file_;
   int count_ = 0;
 };
 

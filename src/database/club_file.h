@@ -1,0 +1,28 @@
+// What the club files of fixed-length records share: each keeps its
+// RecordFile, which a run opens, closes and stages as part of its units of
+// work.
+#pragma once
+
+#include <string>
+
+#include "runtime/env.h"
+#include "runtime/record_file.h"
+
+namespace golf {
+
+class ClubFile {
+ public:
+  void open() { file_.open(); }
+  void close() { file_.close(); }
+  const std::string& path() const { return file_.path(); }
+  // The file as a part of a unit of work.
+  StagedFile& staged() { return file_; }
+
+ protected:
+  ClubFile(std::string path, int record_length, Env& env)
+      : file_(std::move(path), record_length, env) {}
+
+  RecordFile file_;
+};
+
+}  // namespace golf
