@@ -1,7 +1,6 @@
 #include "database/player_lookup.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace golf {
 
@@ -25,11 +24,21 @@ std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view ke
   if (names.sorted_through() < sorted_count) return scan_for_player(lookup, key);
 
   // The records a..b of the sorted run that hold the key.
-  auto run = std::views::iota(kFirstPlayerRecord, std::max(sorted_count + 1, kFirstPlayerRecord));
-  auto holding = std::ranges::equal_range(run, key, {}, [&](int r) { return names[r]; });
-  if (!holding.empty()) {
-    int a = holding.front();
-    int b = holding.back();
+  int run_end = std::max(sorted_count + 1, kFirstPlayerRecord);
+  auto first_where_not = [&](auto holds) {  // the run is ordered: a binary search
+    int low = kFirstPlayerRecord, high = run_end;
+    while (low < high) {
+      int mid = low + (high - low) / 2;
+      if (holds(names[mid]))
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    return low;
+  };
+  int a = first_where_not([&](std::string_view name) { return name < key; });
+  int b = first_where_not([&](std::string_view name) { return name <= key; }) - 1;
+  if (a <= b) {
     // The skip stops at the last multiple of the step not above the key;
     // the scan from there finds the key at once, or at a.
     int step = lookup.sorted_step;
