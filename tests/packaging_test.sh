@@ -7,7 +7,7 @@ build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-warnings=$(groff -man -ww -z "$source_dir/doc/golf.1" 2>&1)
+warnings=$(groff -man -ww -z "$build_dir/golf.1" 2>&1)
 [ -z "$warnings" ] || { echo "groff: $warnings"; exit 1; }
 
 cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null

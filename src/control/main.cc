@@ -7,10 +7,10 @@
 
 #include "control/menu.h"
 #include "control/startup.h"
-#include "control/tools.h"
+#include "tools/tools.h"
 #include "database/club.h"
-#include "runtime/file_error.h"
-#include "runtime/posix_io.h"
+#include "storage/file_error.h"
+#include "storage/posix_io.h"
 #include "runtime/posix_terminal.h"
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 
 #include "database/club.h"
 #include "runtime/format.h"
-#include "runtime/printout.h"
+#include "printing/printout.h"
 
 namespace golf {
 

@@ -13,11 +13,11 @@
 #include "database/name_table.h"
 #include "database/player_file.h"
 #include "database/player_lookup.h"
-#include "runtime/env.h"
-#include "runtime/journal.h"
-#include "runtime/record_file.h"
+#include "storage/env.h"
+#include "storage/journal.h"
+#include "storage/record_file.h"
 #include "runtime/screen.h"
-#include "runtime/text_file.h"
+#include "storage/text_file.h"
 
 namespace golf {
 

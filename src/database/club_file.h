@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "runtime/env.h"
-#include "runtime/record_file.h"
+#include "storage/env.h"
+#include "storage/record_file.h"
 
 namespace golf {
 

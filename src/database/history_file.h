@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database/club_file.h"
-#include "runtime/record_file.h"
+#include "storage/record_file.h"
 
 namespace golf {
 

@@ -10,7 +10,7 @@
 #include "database/club_file.h"
 #include "database/name_table.h"
 #include "database/player_file.h"
-#include "runtime/record_file.h"
+#include "storage/record_file.h"
 
 namespace golf {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/record_file.h"
+#include "storage/record_file.h"
 
 namespace golf {
 

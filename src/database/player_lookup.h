@@ -2,13 +2,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "database/name_table.h"
 #include "database/player_file.h"
-#include "runtime/named_record.h"
 
 namespace golf {
+
+// A record found by name: its number and its name as stored.
+struct NamedRecord {
+  int record = 0;
+  std::string name;
+};
 
 // What a lookup searches: the names of records 2..record_count, of which
 // records 2..sorted_count are known to be in name order.

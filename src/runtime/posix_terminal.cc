@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "runtime/posix_io.h"
+#include "storage/posix_io.h"
 
 namespace golf {
 

@@ -1,7 +1,7 @@
 #include "scoring/away_posting.h"
 
 #include "database/club.h"
-#include "runtime/name_prompt.h"
+#include "scoring/player_prompt.h"
 
 namespace golf {
 

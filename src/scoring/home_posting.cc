@@ -3,7 +3,7 @@
 #include "database/club.h"
 #include "database/posting_log.h"
 #include "runtime/format.h"
-#include "runtime/name_prompt.h"
+#include "scoring/player_prompt.h"
 #include "scoring/course_setup.h"
 #include "scoring/stroke_control.h"
 

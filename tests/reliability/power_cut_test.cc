@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <map>
 
-#include "runtime/file_error.h"
+#include "storage/file_error.h"
 #include "support/memory_env.h"
 #include "support/season.h"
 

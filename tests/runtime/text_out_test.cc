@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/text_file.h"
+#include "storage/text_file.h"
 #include "support/temp_folder.h"
 
 namespace golf {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "runtime/file_error.h"
+#include "storage/file_error.h"
 
 namespace golf::testing {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/env.h"
+#include "storage/env.h"
 
 namespace golf::testing {
 

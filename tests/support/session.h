@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/env.h"
+#include "storage/env.h"
 #include "support/temp_folder.h"
 
 namespace golf::testing {

@@ -1,0 +1,21 @@
+#include "scoring/player_prompt.h"
+
+namespace golf {
+
+std::optional<int> ask_for_player(
+    Screen& screen, std::string_view prompt, std::string_view lead,
+    const std::function<std::optional<NamedRecord>(const std::string& answer)>& find) {
+  for (;;) {
+    std::string answer = screen.ask(prompt);
+    if (answer == "END") return std::nullopt;
+    std::optional<NamedRecord> found = find(answer);
+    if (!found) {
+      screen.text(answer).text(" NOT ON FILE").end_line();
+      continue;
+    }
+    screen.text(lead).field(found->name).text("THE PLAYER YOU WANT?").end_line();
+    if (screen.ask("Y/N") == "Y") return found->record;
+  }
+}
+
+}  // namespace golf

@@ -1,0 +1,182 @@
+#include "storage/journal.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "storage/file_error.h"
+
+namespace golf {
+
+namespace {
+
+// A unit: the start mark, the body's length and checksum, the body (its
+// changes), and the commit mark. Numbers are little-endian.
+constexpr std::string_view kUnitMark = "GJU1";
+constexpr std::string_view kCommitMark = "CMT1";
+constexpr size_t kHeaderBytes = 4 + 4 + 4;
+
+void put(std::string& out, uint64_t value, int bytes) {
+  char little_endian[8];
+  for (int i = 0; i < bytes; ++i) little_endian[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  out.append(little_endian, static_cast<size_t>(bytes));
+}
+
+uint64_t get(std::string_view in, size_t at, int bytes) {
+  uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i)
+    value |= uint64_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
+  return value;
+}
+
+uint32_t checksum(std::string_view bytes) {
+  return static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+// Reads the changes of one body; false when it does not hold whole changes
+// to known files.
+bool decode_body(std::string_view body, const std::vector<std::string>& known, Unit& unit) {
+  size_t at = 0;
+  while (at < body.size()) {
+    if (body.size() - at < 2) return false;
+    FileChange change;
+    auto kind = static_cast<unsigned char>(body[at]);
+    size_t name_length = static_cast<unsigned char>(body[at + 1]);
+    at += 2;
+    if (kind < 1 || kind > 3 || body.size() - at < name_length + 8 + 4) return false;
+    change.kind = static_cast<FileChange::Kind>(kind);
+    change.file.assign(body.substr(at, name_length));
+    at += name_length;
+    change.offset = static_cast<int64_t>(get(body, at, 8));
+    uint64_t length = get(body, at + 8, 4);
+    at += 12;
+    if (body.size() - at < length || change.offset < 0) return false;
+    change.bytes.assign(body.substr(at, length));
+    at += length;
+    if (std::find(known.begin(), known.end(), change.file) == known.end()) return false;
+    unit.push_back(std::move(change));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string encode_unit(const Unit& unit) {
+  size_t body_size = 0;
+  for (const FileChange& change : unit) body_size += 14 + change.file.size() + change.bytes.size();
+  // The header goes in front once the body's checksum is known.
+  std::string out(kHeaderBytes, '\0');
+  out.reserve(kHeaderBytes + body_size + kCommitMark.size());
+  for (const FileChange& change : unit) {
+    put(out, static_cast<uint8_t>(change.kind), 1);
+    put(out, change.file.size(), 1);
+    out += change.file;
+    put(out, static_cast<uint64_t>(change.offset), 8);
+    put(out, change.bytes.size(), 4);
+    out += change.bytes;
+  }
+  std::string_view body = std::string_view(out).substr(kHeaderBytes);
+  std::string header(kUnitMark);
+  put(header, body.size(), 4);
+  put(header, checksum(body), 4);
+  out.replace(0, kHeaderBytes, header);
+  out += kCommitMark;
+  return out;
+}
+
+JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known) {
+  JournalContents contents;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    std::string_view rest = bytes.substr(at);
+    if (rest.size() < kHeaderBytes || rest.substr(0, 4) != kUnitMark) break;
+    uint64_t length = get(rest, 4, 4);
+    if (rest.size() - kHeaderBytes < length + kCommitMark.size()) break;
+    std::string_view body = rest.substr(kHeaderBytes, length);
+    if (checksum(body) != get(rest, 8, 4)) break;
+    if (rest.substr(kHeaderBytes + length, kCommitMark.size()) != kCommitMark) break;
+    Unit unit;
+    if (!decode_body(body, known, unit)) break;
+    contents.units.push_back(std::move(unit));
+    at += kHeaderBytes + length + kCommitMark.size();
+  }
+  contents.committed_bytes = static_cast<int64_t>(at);
+  contents.torn_tail = at < bytes.size();
+  return contents;
+}
+
+Journal::Journal(Env& env, std::string folder, std::vector<std::string> known_files)
+    : env_(env), folder_(std::move(folder)), known_files_(std::move(known_files)) {}
+
+void Journal::open() {
+  if (file_) return;
+  file_ = env_.open(path());
+  size_ = file_->size();
+}
+
+void Journal::append(const Unit& unit) {
+  open();
+  std::string bytes = encode_unit(unit);
+  try {
+    file_->write(size_, bytes);
+    file_->sync();
+  } catch (const FileError&) {
+    try {
+      file_->truncate(size_);  // no torn unit is left behind
+    } catch (const FileError&) {
+      // A torn unit fails its checksum and is dropped at the next start.
+    }
+    throw;
+  }
+  size_ += static_cast<int64_t>(bytes.size());
+}
+
+void Journal::clear() {
+  if (!file_ || size_ == 0) return;
+  file_->truncate(0);
+  file_->sync();
+  size_ = 0;
+}
+
+void Journal::apply(const Unit& unit,
+                    std::vector<std::pair<std::string, std::unique_ptr<File>>>& open_files) {
+  auto file_named = [&](const std::string& name) -> File& {
+    for (auto& [open_name, file] : open_files)
+      if (open_name == name && file) return *file;
+    open_files.emplace_back(name, env_.open(path_in(folder_, name)));
+    return *open_files.back().second;
+  };
+  for (const FileChange& change : unit) {
+    switch (change.kind) {
+      case FileChange::Kind::kWrite:
+        file_named(change.file).write(change.offset, change.bytes);
+        break;
+      case FileChange::Kind::kTruncate:
+        file_named(change.file).truncate(change.offset);
+        break;
+      case FileChange::Kind::kRemove:
+        for (auto& [open_name, file] : open_files)
+          if (open_name == change.file) file.reset();
+        env_.remove(path_in(folder_, change.file));
+        break;
+    }
+  }
+}
+
+int Journal::recover() {
+  if (!env_.exists(path())) return 0;
+  open();
+  if (size_ == 0) return 0;
+  std::string bytes = read_all(*file_);
+  JournalContents contents = decode_journal(bytes, known_files_);
+  std::vector<std::pair<std::string, std::unique_ptr<File>>> open_files;
+  for (const Unit& unit : contents.units) apply(unit, open_files);
+  for (auto& [name, file] : open_files)
+    if (file) file->sync();
+  env_.sync_folder(folder_.empty() ? "." : folder_);
+  clear();
+  return static_cast<int>(contents.units.size());
+}
+
+}  // namespace golf

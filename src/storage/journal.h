@@ -1,0 +1,79 @@
+// GOLF.JNL: the journal that makes every unit of work atomic across the club
+// files. A unit's changes are appended with a checksum and a commit mark and
+// handed to the disk once; only then are the club files changed in place. At
+// a checkpoint the club files are handed to the disk and the journal emptied.
+// At start, committed units still in the journal are applied again (doing so
+// twice changes nothing) and a torn tail is dropped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/env.h"
+
+namespace golf {
+
+// One change to a club file, named without its folder.
+struct FileChange {
+  enum class Kind : uint8_t { kWrite = 1, kTruncate = 2, kRemove = 3 };
+  Kind kind = Kind::kWrite;
+  std::string file;
+  int64_t offset = 0;  // kWrite: where the bytes go; kTruncate: the new length
+  std::string bytes;   // kWrite only
+  bool operator==(const FileChange&) const = default;
+};
+using Unit = std::vector<FileChange>;
+
+// What a journal holds: its committed units, and whether bytes after the
+// last of them (a unit cut short, or damage) were left out.
+struct JournalContents {
+  std::vector<Unit> units;
+  int64_t committed_bytes = 0;
+  bool torn_tail = false;
+};
+
+// Encodes one unit as it is appended to the journal.
+std::string encode_unit(const Unit& unit);
+// Decodes the committed units of a journal's bytes; a change to a file not
+// among `known_files` makes that unit and the rest count as damage.
+JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known_files);
+
+class Journal {
+ public:
+  static constexpr const char* kName = "GOLF.JNL";
+  // Past this size the journal is emptied at the end of the next unit.
+  static constexpr int64_t kCheckpointBytes = 4 << 20;
+
+  // The journal of the club files `known_files` in `folder`.
+  Journal(Env& env, std::string folder, std::vector<std::string> known_files);
+
+  // Applies the committed units still in the journal to the club files,
+  // hands them to the disk and empties the journal. Returns the units
+  // applied. A crash while it runs leaves the journal to do it again.
+  int recover();
+
+  void open();
+  void close() { file_.reset(); }
+  // Appends the unit and hands it to the disk: from here on it is stored.
+  // A unit that cannot be appended whole is taken back.
+  void append(const Unit& unit);
+  int64_t size() const { return size_; }
+  // Empties the journal once the club files are on the disk.
+  void clear();
+
+  std::string path() const { return path_in(folder_, kName); }
+
+ private:
+  void apply(const Unit& unit, std::vector<std::pair<std::string, std::unique_ptr<File>>>& open);
+
+  Env& env_;
+  std::string folder_;
+  std::vector<std::string> known_files_;
+  std::unique_ptr<File> file_;
+  int64_t size_ = 0;
+};
+
+}  // namespace golf

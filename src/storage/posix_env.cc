@@ -1,0 +1,125 @@
+// Env on the POSIX file system.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/env.h"
+#include "storage/file_error.h"
+#include "storage/file_lock.h"
+#include "storage/posix_io.h"
+
+namespace golf {
+
+namespace {
+
+class PosixFile : public File {
+ public:
+  PosixFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  int64_t size() override {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) throw FileError(path_, errno);
+    return info.st_size;
+  }
+
+  size_t read(int64_t offset, char* into, size_t length) override {
+    size_t done = 0;
+    while (done < length) {
+      ssize_t n = ::pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw FileError(path_, errno);
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    return done;
+  }
+
+  void write(int64_t offset, std::string_view bytes) override {
+    if (int reason = write_all(fd_, bytes, offset)) throw FileError(path_, reason);
+  }
+
+  void truncate(int64_t length) override {
+    while (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+      if (errno != EINTR) throw FileError(path_, errno);
+    }
+  }
+
+  void sync() override { sync_data(fd_, path_); }
+
+  MappedBytes map(size_t length) override {
+    if (length == 0) return nullptr;
+    // Shared: the pages are the file's own, so writes show in the view.
+    void* at = mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
+    if (at == MAP_FAILED) return nullptr;
+    return MappedBytes(new std::string_view(static_cast<const char*>(at), length),
+                       [at, length](const std::string_view* view) {
+                         munmap(at, length);
+                         delete view;
+                       });
+  }
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+class PosixLock : public Lock {
+ public:
+  FileLock lock;
+};
+
+class PosixEnv : public Env {
+ public:
+  std::unique_ptr<File> open(const std::string& path) override {
+    return std::make_unique<PosixFile>(path, open_regular_file(path, O_RDWR | O_CREAT));
+  }
+
+  bool exists(const std::string& path) override { return ::access(path.c_str(), F_OK) == 0; }
+
+  void remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, errno);
+  }
+
+  void sync_folder(const std::string& folder) override {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw FileError(folder, errno);
+    int status = fsync(fd);
+    int reason = errno;
+    ::close(fd);
+    // EINVAL: a folder that cannot be synchronised has nothing to hand over.
+    if (status != 0 && reason != EINVAL) throw FileError(folder, reason);
+  }
+
+  std::unique_ptr<Lock> lock(const std::string& path) override {
+    auto held = std::make_unique<PosixLock>();
+    if (!held->lock.acquire(path)) return nullptr;
+    return held;
+  }
+};
+
+}  // namespace
+
+std::string read_all(File& file) {
+  std::string bytes(static_cast<size_t>(file.size()), '\0');
+  bytes.resize(file.read(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
+std::string path_in(const std::string& folder, std::string_view name) {
+  if (folder.empty() || folder == ".") return std::string(name);
+  return folder + "/" + std::string(name);
+}
+
+std::string file_name_of(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+Env& Env::posix() {
+  static PosixEnv env;
+  return env;
+}
+
+}  // namespace golf

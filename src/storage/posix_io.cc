@@ -1,0 +1,54 @@
+#include "storage/posix_io.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/file_error.h"
+
+namespace golf {
+
+void open_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is the closed one.
+    int opened = ::open("/dev/null", O_RDWR);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
+}
+
+int open_regular_file(const std::string& path, int flags) {
+  // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting.
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) throw FileError(path, errno);
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(path, "not a regular file");
+  }
+  return fd;
+}
+
+int write_all(int fd, std::string_view bytes, long long offset) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const char* from = bytes.data() + done;
+    size_t left = bytes.size() - done;
+    ssize_t n = offset < 0 ? ::write(fd, from, left)
+                           : ::pwrite(fd, from, left, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+void sync_data(int fd, const std::string& path) {
+  // EINVAL: the file lives where data cannot be synchronised (a pipe, some
+  // special file systems); there is nothing more to hand to a disk.
+  if (fd >= 0 && fdatasync(fd) != 0 && errno != EINVAL) throw FileError(path, errno);
+}
+
+}  // namespace golf

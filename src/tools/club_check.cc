@@ -1,0 +1,168 @@
+#include "tools/club_check.h"
+
+#include <map>
+
+#include "database/club.h"
+#include "storage/journal.h"
+
+namespace golf {
+
+namespace {
+
+class Checker {
+ public:
+  Checker(Env& env, const std::string& folder) : env_(env), folder_(folder) {}
+
+  std::vector<std::string> run() {
+    check_journal();
+    int64_t players = whole_records("GOLFDATA", kPlayerRecordLength);
+    int64_t entries = whole_records("GOLFHIST", kHistoryRecordLength);
+    whole_records("GOLF.INX", kIndexRecordLength);
+    check_course();
+    if (players < 0) return problems_;
+    RecordFile player_file(path_in(folder_, "GOLFDATA"), kPlayerRecordLength, env_);
+    int record_count = static_cast<int>(std::min<int64_t>(players, kMaxRecordNumber));
+    check_control_record(player_file, record_count);
+    if (entries >= 0) check_chains(player_file, record_count, static_cast<int>(entries));
+    check_index(player_file, record_count);
+    return problems_;
+  }
+
+ private:
+  void problem(const std::string& text) { problems_.push_back(text); }
+
+  // The records in a file, or -1 when it is missing; a problem when its
+  // length is not whole records.
+  int64_t whole_records(const std::string& name, int record_length) {
+    std::string path = path_in(folder_, name);
+    if (!env_.exists(path)) {
+      if (name == "GOLFDATA") problem("GOLFDATA: missing");
+      return -1;
+    }
+    int64_t length = env_.open(path)->size();
+    if (length % record_length != 0)
+      problem(name + ": " + std::to_string(length) + " bytes is not a whole number of " +
+              std::to_string(record_length) + "-byte records");
+    return length / record_length;
+  }
+
+  void check_journal() {
+    std::string path = path_in(folder_, Journal::kName);
+    if (!env_.exists(path)) return;
+    std::string bytes = read_all(*env_.open(path));
+    JournalContents contents = decode_journal(bytes, Club::file_names());
+    if (!contents.units.empty())
+      problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +
+              " units of work not yet in the club files (the next start stores them)");
+    if (contents.torn_tail)
+      problem(std::string(Journal::kName) + ": a torn tail of " +
+              std::to_string(bytes.size() - static_cast<size_t>(contents.committed_bytes)) +
+              " bytes");
+  }
+
+  void check_course() {
+    std::string path = path_in(folder_, "GOLFCLUB");
+    if (!env_.exists(path)) return;
+    int64_t length = env_.open(path)->size();
+    if (length == 0) return;  // no course set up yet
+    if (length != kClubRecordLength) {
+      problem("GOLFCLUB: " + std::to_string(length) + " bytes, not one " +
+              std::to_string(kClubRecordLength) + "-byte record");
+      return;
+    }
+    CourseFile course_file(path, env_);
+    Course course = course_file.load();
+    // Any par is allowed; the total is always their sum.
+    int sum = 0;
+    for (int16_t par : course.par) sum += par;
+    if (static_cast<int16_t>(sum) != course.par_total)
+      problem("GOLFCLUB: the par total " + std::to_string(course.par_total) +
+              " is not the sum of the pars, " + std::to_string(sum));
+  }
+
+  void check_control_record(RecordFile& player_file, int record_count) {
+    if (record_count < 1) return;
+    player_file.read(1);
+    int sorted_count = player_file.get_int(control_field::kSortedCount);
+    if (sorted_count < 0 || sorted_count > record_count)
+      problem("GOLFDATA: the control record's sorted count " + std::to_string(sorted_count) +
+              " lies outside 0.." + std::to_string(record_count));
+    for (int offset = kNameWidth; offset < kPlayerRecordLength; ++offset) {
+      if (offset == control_field::kSortedCount)
+        ++offset;
+      else if (player_file.get_text(offset, 1) != std::string(1, '\0')) {
+        problem("GOLFDATA: the control record holds data at byte " + std::to_string(offset));
+        break;
+      }
+    }
+  }
+
+  void check_chains(RecordFile& player_file, int record_count, int entries) {
+    HistoryFile history(path_in(folder_, "GOLFHIST"), env_);
+    history.set_count(entries);
+    std::map<int, int> owner;  // history record -> the player whose chain holds it
+    for (int r = kFirstPlayerRecord; r <= record_count; ++r) {
+      player_file.read(r);
+      int head = player_file.get_int(player_field::kHistoryHead);
+      std::string who = "player record " + std::to_string(r);
+      bool shared = false;
+      auto result = history.walk_records(head, [&](int entry) {
+        auto [at, added] = owner.try_emplace(entry, r);
+        if (!added && !shared) {
+          problem("GOLFHIST: the chain of " + who + " shares entry " + std::to_string(entry) +
+                  " with player record " + std::to_string(at->second));
+          shared = true;
+        }
+      });
+      if (result.end == HistoryFile::ChainEnd::kPastTheFile)
+        problem("GOLFHIST: the chain of " + who + " points to entry " +
+                std::to_string(result.link) + ", past the file's " + std::to_string(entries));
+      if (result.end == HistoryFile::ChainEnd::kLoop)
+        problem("GOLFHIST: the chain of " + who + " loops back to entry " +
+                std::to_string(result.link));
+    }
+  }
+
+  void check_index(RecordFile& player_file, int record_count) {
+    std::string path = path_in(folder_, "GOLF.INX");
+    if (!env_.exists(path) || env_.open(path)->size() < kIndexRecordLength) return;
+    NameIndex index(path, env_);
+    index.open();
+    index.is_current(record_count);
+    int count = index.count();
+    int64_t stored = env_.open(path)->size() / kIndexRecordLength;
+    if (count < 0 || count > record_count) {
+      problem("GOLF.INX: its count " + std::to_string(count) + " lies outside 0.." +
+              std::to_string(record_count));
+      return;
+    }
+    if (count > stored)
+      problem("GOLF.INX: its count " + std::to_string(count) + " runs past its " +
+              std::to_string(stored) + " records");
+    std::string previous;
+    for (int k = kFirstIndexEntry; k <= std::min<int64_t>(count, stored); ++k) {
+      int r = index.entry(k, record_count);
+      if (r == 0) {
+        problem("GOLF.INX: entry " + std::to_string(k) + " names no player record");
+        continue;
+      }
+      player_file.read(r);
+      std::string name = player_name(player_file);
+      if (name < previous)
+        problem("GOLF.INX: entry " + std::to_string(k) + " is out of name order");
+      previous = name;
+    }
+  }
+
+  Env& env_;
+  std::string folder_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> check_club_files(Env& env, const std::string& folder) {
+  return Checker(env, folder).run();
+}
+
+}  // namespace golf

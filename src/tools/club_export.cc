@@ -1,0 +1,111 @@
+#include "tools/club_export.h"
+
+#include <vector>
+
+#include "database/club.h"
+#include "runtime/utf8.h"
+
+namespace golf {
+
+namespace {
+
+constexpr const char* kRowEnd = "\r\n";
+
+// A stored text as a spreadsheet cell: trailing blanks and zero bytes
+// dropped, bytes that are not UTF-8 as U+FFFD, quoted with quotes doubled.
+std::string text_cell(std::string_view stored) {
+  size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
+  stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
+  std::string cell = "\"";
+  for (size_t i = 0; i < stored.size();) {
+    size_t length = utf8_length_at(stored, i);
+    char c = stored[i];
+    if (length == 1 && static_cast<unsigned char>(c) >= 0x80)
+      cell += "\xEF\xBF\xBD";
+    else if (c == '"')
+      cell += "\"\"";
+    else if (c == '\0')
+      cell += ' ';
+    else
+      cell.append(stored.substr(i, length));
+    i += length;
+  }
+  return cell + "\"";
+}
+
+void numbered_columns(std::string& out, const char* name, int count) {
+  for (int i = 1; i <= count; ++i) ((out += ',') += name) += std::to_string(i);
+}
+
+// Appends the items to the row, each a cell: texts as they are (already
+// cells), numbers in decimal.
+struct Row {
+  std::string& out;
+  Row& operator<<(const std::string& text) {
+    out += text;
+    return *this;
+  }
+  Row& operator<<(const char* text) {
+    out += text;
+    return *this;
+  }
+  Row& operator<<(int value) {
+    out += std::to_string(value);
+    return *this;
+  }
+};
+
+int players_in(RecordFile& player_file) {
+  return static_cast<int>(
+      std::min<int64_t>(player_file.length() / kPlayerRecordLength, kMaxRecordNumber));
+}
+
+}  // namespace
+
+void export_players(Env& env, const std::string& folder, std::string& text) {
+  Row out{text};
+  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
+  player_file.open();
+  out << "record,name,average,prev_average,year_best,best,games";
+  numbered_columns(text, "last10_", kLastTenSlots);
+  numbered_columns(text, "over_par_total_hole_", kHoles);
+  numbered_columns(text, "round_robin_hole_", kHoles);
+  out << ",handicap,history_head,active,wins" << kRowEnd;
+  PlayerWorkingSet player;
+  for (int r = kFirstPlayerRecord; r <= players_in(player_file); ++r) {
+    player_file.read(r);
+    unpack_player(player_file, player);
+    out << r << "," << text_cell(player_name(player_file)) << "," << player.average << ","
+        << player_file.get_int(player_field::kPrevAverage) << "," << player.year_best << ","
+        << player.best << "," << player.games;
+    for (int16_t value : player.last10) out << "," << value;
+    for (int16_t value : player.over_par_totals) out << "," << value;
+    for (int16_t value : player.round_robin) out << "," << value;
+    out << "," << player.handicap << "," << player.history_head << ","
+        << text_cell(player_file.get_text(player_field::kActive, 1)) << "," << player.wins
+        << kRowEnd;
+  }
+}
+
+void export_history(Env& env, const std::string& folder, std::string& text) {
+  Row out{text};
+  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
+  player_file.open();
+  out << "player_record,player,entry,date,club,score" << kRowEnd;
+  std::string history_path = path_in(folder, "GOLFHIST");
+  if (!env.exists(history_path)) return;  // no rounds this season
+  HistoryFile history(history_path, env);
+  history.open();
+  history.count_records();
+  for (int r = kFirstPlayerRecord; r <= players_in(player_file); ++r) {
+    player_file.read(r);
+    std::string name = text_cell(player_name(player_file));
+    int entry = 0;
+    history.walk(player_file.get_int(player_field::kHistoryHead), [&](const HistoryEntry& round) {
+      out << r << "," << name << "," << ++entry << "," << text_cell(round.date) << ","
+          << text_cell(round.club) << "," << round.score << kRowEnd;
+    });
+  }
+}
+
+}  // namespace golf

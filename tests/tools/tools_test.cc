@@ -1,0 +1,296 @@
+// The club tools of the command line, run as build/golf: usage and exit
+// statuses, check on a sound club and on each kind of damage, export read
+// back as CSV, backup and restore, and the lock.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "storage/journal.h"
+#include "support/course.h"
+#include "support/records.h"
+#include "support/session.h"
+
+namespace golf::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+const char* const kFiles[] = {"GOLFDATA", "GOLFHIST", "GOLFCLUB",
+                              "GOLF.INX", "GOLFPOST", "LPT1.TXT"};
+
+std::map<std::string, std::string> files_of(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const char* name : kFiles)
+    if (folder.exists(name)) files[name] = folder.read(name);
+  return files;
+}
+
+// A sound club: three players, two with a history, a course, a fresh index.
+void make_club(const TempFolder& folder) {
+  folder.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3, .history_head = 1},
+                                        {.name = "O\"NEIL, JR", .history_head = 2},
+                                        {.name = "ADAMS"}}));
+  folder.write("GOLFHIST", encode_history({"01/05/93", "PINE VALLEY", 95, 3}) +
+                               encode_history({"01/06/93", "AWAY, \"THE\"", -2, 0}) +
+                               encode_history({"01/12/93", "PINE VALLEY", 90, 0}));
+  folder.write("GOLFCLUB", club_record());
+  folder.write("GOLF.INX", le16(4) + le16(4) + le16(3) + le16(2));
+}
+
+TEST(Tools, UsageVersionAndHelp) {
+  TempFolder folder;
+  SessionResult version = run_binary(folder, "", {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.screen, ::testing::MatchesRegex("golf [0-9.]+\n"));
+  SessionResult help = run_binary(folder, "", {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.screen, HasSubstr("golf check"));
+  for (std::vector<std::string> wrong :
+       {std::vector<std::string>{"bogus"}, {"export"}, {"export", "scores"}, {"check", "x"}}) {
+    SessionResult run = run_binary(folder, "", wrong);
+    EXPECT_EQ(run.status, 2) << wrong[0];
+    EXPECT_THAT(run.screen, ::testing::MatchesRegex("usage: golf [^\n]*\n"));
+  }
+  EXPECT_FALSE(folder.exists("GOLFDATA"));  // nothing made
+}
+
+TEST(Tools, CheckPassesASoundClubAndChangesNothing) {
+  TempFolder folder;
+  make_club(folder);
+  auto before = files_of(folder);
+  SessionResult run = run_binary(folder, "", {"check"});
+  EXPECT_EQ(run.screen, "CLUB FILES OK\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(files_of(folder), before);
+}
+
+struct Damage {
+  const char* kind;
+  std::function<void(const TempFolder&)> make;
+  const char* reported;
+};
+
+TEST(Tools, CheckReportsEachKindOfDamageAndRepairsNothing) {
+  const Damage damages[] = {
+      {"player file not whole records",
+       [](const TempFolder& f) { f.write("GOLFDATA", f.read("GOLFDATA") + "12345"); },
+       "GOLFDATA: 533 bytes is not a whole number of 132-byte records"},
+      {"history not whole records",
+       [](const TempFolder& f) { f.write("GOLFHIST", f.read("GOLFHIST") + "1"); },
+       "GOLFHIST: 100 bytes is not a whole number of 33-byte records"},
+      {"control record out of range",
+       [](const TempFolder& f) {
+         std::string data = f.read("GOLFDATA");
+         data.replace(120, 2, le16(9));
+         f.write("GOLFDATA", data);
+       },
+       "sorted count 9 lies outside 0..4"},
+      {"chain past the file",
+       [](const TempFolder& f) {
+         f.write("GOLFHIST", f.read("GOLFHIST").substr(0, 66) + encode_history({"D", "C", 1, 7}));
+       },
+       "the chain of player record 2 points to entry 7, past the file's 3"},
+      {"chain loops",
+       [](const TempFolder& f) {
+         f.write("GOLFHIST", f.read("GOLFHIST").substr(0, 66) + encode_history({"D", "C", 1, 1}));
+       },
+       "the chain of player record 2 loops back to entry 1"},
+      {"chains share entries",
+       [](const TempFolder& f) {
+         std::string data = f.read("GOLFDATA");
+         data.replace(3 * 132 + 122, 2, le16(3));  // ADAMS's head: SMITH's second entry
+         f.write("GOLFDATA", data);
+       },
+       "the chain of player record 4 shares entry 3 with player record 2"},
+      {"index entry out of range",
+       [](const TempFolder& f) { f.write("GOLF.INX", le16(4) + le16(4) + le16(9) + le16(2)); },
+       "GOLF.INX: entry 3 names no player record"},
+      {"index out of order",
+       [](const TempFolder& f) { f.write("GOLF.INX", le16(4) + le16(2) + le16(3) + le16(4)); },
+       "GOLF.INX: entry 4 is out of name order"},
+      {"course file cut short",
+       [](const TempFolder& f) { f.write("GOLFCLUB", club_record().substr(0, 30)); },
+       "GOLFCLUB: 30 bytes, not one 56-byte record"},
+      {"course total not the sum",
+       [](const TempFolder& f) { f.write("GOLFCLUB", club_record().substr(0, 54) + le16(70)); },
+       "GOLFCLUB: the par total 70 is not the sum of the pars, 72"},
+      {"journal with a torn tail", [](const TempFolder& f) { f.write("GOLF.JNL", "GJU1\x05"); },
+       "GOLF.JNL: a torn tail of 5 bytes"},
+  };
+  for (const Damage& damage : damages) {
+    TempFolder folder;
+    make_club(folder);
+    damage.make(folder);
+    auto before = files_of(folder);
+    std::string journal = folder.exists("GOLF.JNL") ? folder.read("GOLF.JNL") : "";
+    SessionResult run = run_binary(folder, "", {"check"});
+    EXPECT_EQ(run.status, 1) << damage.kind;
+    EXPECT_THAT(run.screen, HasSubstr(std::string(damage.reported) + "\n")) << damage.kind;
+    EXPECT_THAT(run.screen, ::testing::Not(HasSubstr("CLUB FILES OK"))) << damage.kind;
+    EXPECT_EQ(files_of(folder), before) << damage.kind;
+    EXPECT_EQ(folder.exists("GOLF.JNL") ? folder.read("GOLF.JNL") : "", journal) << damage.kind;
+  }
+}
+
+// RFC 4180 rows: quoted fields with doubled quotes, rows ended by CRLF.
+std::vector<std::vector<std::string>> read_csv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1);
+  std::string field;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().push_back(field);
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      rows.back().push_back(field);
+      field.clear();
+      rows.emplace_back();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  rows.pop_back();  // after the last row's end
+  return rows;
+}
+
+// The rows `golf export what` writes for the club of make_club.
+std::vector<std::vector<std::string>> exported(const TempFolder& folder, const std::string& what) {
+  make_club(folder);
+  SessionResult run = run_binary(folder, "", {"export", what});
+  EXPECT_EQ(run.status, 0);
+  return read_csv(run.screen);
+}
+
+TEST(Tools, ExportPlayersGivesEveryStoredField) {
+  TempFolder folder;
+  auto rows = exported(folder, "players");
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::string>& header = rows[0];
+  ASSERT_EQ(header.size(), 7u + 10 + 18 + 18 + 4);
+  auto column = [&](const std::string& name) {
+    auto at = std::find(header.begin(), header.end(), name);
+    EXPECT_NE(at, header.end()) << name;
+    return static_cast<size_t>(at - header.begin());
+  };
+  std::string data = folder.read("GOLFDATA");
+  for (int r = 2; r <= 4; ++r) {
+    const std::vector<std::string>& row = rows[static_cast<size_t>(r - 1)];
+    ASSERT_EQ(row.size(), header.size());
+    PlayerFixture p = decode_player(data, r);
+    EXPECT_EQ(row[column("record")], std::to_string(r));
+    std::string name = p.name.substr(0, p.name.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row[column("name")], name);
+    EXPECT_EQ(row[column("average")], std::to_string(p.average));
+    EXPECT_EQ(row[column("prev_average")], std::to_string(p.prev_average));
+    EXPECT_EQ(row[column("year_best")], std::to_string(p.year_best));
+    EXPECT_EQ(row[column("best")], std::to_string(p.best));
+    EXPECT_EQ(row[column("games")], std::to_string(p.games));
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(row[column("last10_" + std::to_string(i + 1))], std::to_string(p.last10[i]));
+    for (int h = 0; h < 18; ++h) {
+      EXPECT_EQ(row[column("over_par_total_hole_" + std::to_string(h + 1))],
+                std::to_string(p.over_par_totals[h]));
+      EXPECT_EQ(row[column("round_robin_hole_" + std::to_string(h + 1))],
+                std::to_string(p.round_robin[h]));
+    }
+    EXPECT_EQ(row[column("handicap")], std::to_string(p.handicap));
+    EXPECT_EQ(row[column("history_head")], std::to_string(p.history_head));
+    EXPECT_EQ(row[column("active")], std::string(1, p.active));
+    EXPECT_EQ(row[column("wins")], std::to_string(p.wins));
+  }
+}
+
+TEST(Tools, ExportHistoryInChainOrderWithNames) {
+  TempFolder folder;
+  auto rows = exported(folder, "history");
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(rows, (std::vector<Row>{{"player_record", "player", "entry", "date", "club", "score"},
+                                    {"2", "SMITH", "1", "01/05/93", "PINE VALLEY", "95"},
+                                    {"2", "SMITH", "2", "01/12/93", "PINE VALLEY", "90"},
+                                    {"3", "O\"NEIL, JR", "1", "01/06/93", "AWAY, \"THE\"", "-2"}}));
+}
+
+TEST(Tools, BackupThenRestoreGivesTheSameFiles) {
+  TempFolder folder;
+  make_club(folder);
+  run_binary(folder, typed({"9", "N", "8"}));  // a printout and a log too
+  auto original = files_of(folder);
+  TempFolder backups;
+  SessionResult backup = run_binary(folder, "", {"backup", backups.path()});
+  EXPECT_EQ(backup.status, 0);
+  ASSERT_THAT(backup.screen, HasSubstr("BACKUP IN " + backups.path() + "/golf-backup-"));
+  std::string copy = backup.screen.substr(10, backup.screen.find('\n') - 10);
+
+  TempFolder elsewhere;
+  SessionResult restored = run_binary(elsewhere, "", {"restore", copy});
+  EXPECT_EQ(restored.status, 0) << restored.screen;
+  EXPECT_EQ(files_of(elsewhere), original);
+
+  // Over club files only when asked to.
+  TempFolder other;
+  other.write("GOLFDATA", player_file({{.name = "SOMEONE ELSE"}}));
+  auto theirs = files_of(other);
+  SessionResult refused = run_binary(other, "", {"restore", copy});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.screen, HasSubstr("--replace"));
+  EXPECT_EQ(files_of(other), theirs);
+  EXPECT_EQ(run_binary(other, "", {"restore", copy, "--replace"}).status, 0);
+  EXPECT_EQ(files_of(other), original);
+
+  // A damaged copy is not restored.
+  TempFolder damaged;
+  damaged.write("GOLFDATA", "not a player file");
+  EXPECT_EQ(run_binary(other, "", {"restore", damaged.path(), "--replace"}).status, 1);
+  EXPECT_EQ(files_of(other), original);
+}
+
+TEST(Tools, EveryToolWaitsForNoRunAndChangesNothingWhileOneHoldsTheFiles) {
+  TempFolder folder;
+  make_club(folder);
+  auto before = files_of(folder);
+  int held = open(folder.file("GOLFDATA").c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);  // as a running program holds it
+  TempFolder backups;
+  for (std::vector<std::string> tool : {std::vector<std::string>{"check"},
+                                        {"export", "players"},
+                                        {"backup", backups.path()},
+                                        {"restore", backups.path(), "--replace"},
+                                        {"print", "1"}}) {
+    SessionResult run = run_binary(folder, "", tool);
+    EXPECT_EQ(run.status, 1) << tool[0];
+    EXPECT_THAT(run.screen, HasSubstr("THE CLUB FILES ARE IN USE")) << tool[0];
+  }
+  close(held);
+  EXPECT_EQ(files_of(folder), before);
+}
+
+TEST(Tools, ToolsApplyAPendingJournalFirst) {
+  TempFolder folder;
+  make_club(folder);
+  Unit unit = {{FileChange::Kind::kWrite, "GOLFPOST", 0, "A LINE\n"}};
+  folder.write("GOLF.JNL", encode_unit(unit));
+  SessionResult run = run_binary(folder, "", {"export", "history"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder.read("GOLFPOST"), "A LINE\n");
+  EXPECT_EQ(folder.read("GOLF.JNL"), "");
+}
+
+}  // namespace
+}  // namespace golf::testing
