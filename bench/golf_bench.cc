@@ -242,7 +242,7 @@ void BM_RecoverReportRun(benchmark::State& state) {
   testing::HookedEnv env;
   std::string journal;
   std::map<std::string, std::string> before;
-  for (const std::string& name : Club::file_names())
+  for (const std::string& name : club_file_names())
     if (Env::posix().exists(club.folder.file(name))) before[name] = club.folder.read(name);
   env.before_change = [&](const std::string& path, const char* what) {
     // The journal holds the run just before the end of the program empties it.

@@ -15,7 +15,8 @@
 
 int main(int argc, char** argv) {
   golf::open_standard_descriptors();
-  if (argc > 1) return golf::run_tool(std::vector<std::string>(argv + 1, argv + argc));
+  if (argc > 1)
+    return golf::run_tool(golf::Env::posix(), std::vector<std::string>(argv + 1, argv + argc));
   golf::install_stop_signals();
   golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   int status = 0;

@@ -75,19 +75,12 @@ void read_control_record(Club& club, int inactive) {
   club.posting_date = date;
 }
 
-// The player file's length in records, rounded to the nearest, halves to
-// even, and kept within the record numbers the 16-bit fields can hold.
-int records_in(const RecordFile& file) {
-  int64_t records = round_half_even(file.length(), file.record_length());
-  return static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber));
-}
-
 }  // namespace
 
 bool load_database(Club& club) {
   club.screen.clear();
   club.history.count_records();
-  club.record_count = records_in(club.player_file);
+  club.record_count = club.player_file.count_records();
   if (club.record_count == 0) {
     if (!create_database(club)) return false;
     read_control_record(club, 0);

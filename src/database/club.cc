@@ -2,23 +2,17 @@
 
 namespace golf {
 
-const std::vector<std::string>& Club::file_names() {
-  static const std::vector<std::string> names = {"GOLFDATA", "GOLFHIST", "GOLFCLUB",
-                                                 "GOLF.INX", "GOLFPOST", "LPT1.TXT"};
-  return names;
-}
-
 Club::Club(const std::string& folder_path, Terminal& terminal, Env& file_system)
     : env(file_system),
       folder(folder_path.empty() ? "." : folder_path),
       screen(terminal),
-      printer(path_in(folder_path, "LPT1.TXT"), kPrinterWidth, env),
-      log(path_in(folder_path, "GOLFPOST"), 0, env),
-      player_file(path_in(folder_path, "GOLFDATA"), kPlayerRecordLength, env),
-      history(path_in(folder_path, "GOLFHIST"), env),
-      index(path_in(folder_path, "GOLF.INX"), env),
-      course_file(path_in(folder_path, "GOLFCLUB"), env),
-      journal(env, folder, file_names()) {}
+      printer(path_in(folder_path, club_file::kPrinter), kPrinterWidth, env),
+      log(path_in(folder_path, club_file::kPostingLog), 0, env),
+      player_file(path_in(folder_path, club_file::kPlayers), env),
+      history(path_in(folder_path, club_file::kHistory), env),
+      index(path_in(folder_path, club_file::kIndex), env),
+      course_file(path_in(folder_path, club_file::kCourse), env),
+      journal(env, folder, club_file_names()) {}
 
 std::vector<StagedFile*> Club::staged_files() {
   // The order in which a unit's changes are made in place.

@@ -28,9 +28,6 @@ struct Club {
   // `terminal`.
   Club(const std::string& folder, Terminal& terminal, Env& env = Env::posix());
 
-  // The club files by their names, as the journal knows them.
-  static const std::vector<std::string>& file_names();
-
   // Locks the club files (false while another run holds them), applies what
   // a journal left from an interrupted run, and opens the files and the
   // journal. Changes are held back from then on, until a unit is committed.
@@ -52,7 +49,7 @@ struct Club {
   Screen screen;
   TextFile printer;        // LPT1.TXT
   TextFile log;            // GOLFPOST
-  RecordFile player_file;  // GOLFDATA
+  PlayerFile player_file;  // GOLFDATA
   HistoryFile history;     // GOLFHIST
   NameIndex index;         // GOLF.INX
   CourseFile course_file;  // GOLFCLUB

@@ -13,6 +13,8 @@ namespace golf {
 class ClubFile {
  public:
   void open() { file_.open(); }
+  // Reading only, as the tools read (see RecordFile::open_to_read).
+  void open_to_read() { file_.open_to_read(); }
   void close() { file_.close(); }
   const std::string& path() const { return file_.path(); }
   // The file as a part of a unit of work.

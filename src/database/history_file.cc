@@ -13,8 +13,7 @@ void HistoryFile::remove() {
 }
 
 void HistoryFile::count_records() {
-  int64_t records = round_half_even(file_.length(), kHistoryRecordLength);
-  count_ = static_cast<int>(std::min<int64_t>(records, kMaxRecordNumber));
+  count_ = records_in(file_.length(), kHistoryRecordLength);
 }
 
 bool HistoryFile::full() const {

@@ -44,8 +44,7 @@ class HistoryFile : public ClubFile {
   // history_count: the records in the file, the highest record number in use.
   int count() const { return count_; }
   void set_count(int count) { count_ = count; }
-  // Sets the count from the file's length, in whole records rounded to the
-  // nearest, halves to even.
+  // Sets the count from the file's length (see records_in).
   void count_records();
 
   // Whether the next entry would lie beyond the last record number.

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "database/club_files.h"
 #include "storage/record_file.h"
 
 namespace golf {
 
 constexpr int kPlayerRecordLength = 132;
 constexpr int kNameWidth = 18;
-constexpr int kMaxRecordNumber = 32767;  // record numbers live in 16-bit fields
 constexpr int kFirstPlayerRecord = 2;    // record 1 is the control record
 constexpr int kHoles = 18;
 constexpr int kNineHoles = 9;
@@ -51,6 +51,17 @@ constexpr int kSortedCount = 120;
 
 using Last10 = std::array<int16_t, kLastTenSlots>;
 using HoleValues = std::array<int16_t, kHoles>;
+
+// GOLFDATA with its one record buffer, which operations share: a record is
+// read into it, changed through the field offsets above, and written back.
+class PlayerFile : public RecordFile {
+ public:
+  explicit PlayerFile(std::string path, Env& env = Env::posix())
+      : RecordFile(std::move(path), kPlayerRecordLength, env) {}
+
+  // record_count as the file's length gives it (see records_in).
+  int count_records() const { return records_in(length(), kPlayerRecordLength); }
+};
 
 // The numbers of the one player being worked on.
 struct PlayerWorkingSet {

@@ -56,13 +56,19 @@ class Env {
   // Opens a regular file for reading and writing, creating it when missing.
   // Never waits: a FIFO, a folder or anything else is a file error.
   virtual std::unique_ptr<File> open(const std::string& path) = 0;
+  // Opens an existing regular file for reading only, so that a read-only
+  // folder or medium works; a missing file is a file error. Writes to it
+  // are file errors.
+  virtual std::unique_ptr<File> open_to_read(const std::string& path) = 0;
+  // Creates the folder; false when something of that name exists already.
+  virtual bool create_folder(const std::string& path) = 0;
   virtual bool exists(const std::string& path) = 0;
   // Removes the file; a missing one is no error.
   virtual void remove(const std::string& path) = 0;
   // Hands the folder's entries (files created or removed) to the disk.
   virtual void sync_folder(const std::string& folder) = 0;
   // An exclusive lock on `path` for this run, or nullptr while another run
-  // holds it.
+  // holds it. The file is created when missing, where the folder allows.
   virtual std::unique_ptr<Lock> lock(const std::string& path) = 0;
 };
 

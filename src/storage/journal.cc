@@ -10,11 +10,42 @@ namespace golf {
 
 namespace {
 
-// A unit: the start mark, the body's length and checksum, the body (its
-// changes), and the commit mark. Numbers are little-endian.
+// The journal's byte format. Numbers are little-endian.
+//
+// A unit:
+//   start mark     4 bytes  kUnitMark
+//   body length    4 bytes  the bytes of the body
+//   body checksum  4 bytes  CRC-32 of the body
+//   body                    its changes, one after the other
+//   commit mark    4 bytes  kCommitMark: the unit is whole
+// A change in the body:
+//   kind           1 byte   FileChange::Kind
+//   name length    1 byte   the file's name, without its folder
+//   name                    name length bytes
+//   offset         8 bytes  kWrite: where the bytes go; kTruncate: the new length
+//   bytes length   4 bytes  kWrite: the bytes written; otherwise 0
+//   bytes
+namespace unit_format {
 constexpr std::string_view kUnitMark = "GJU1";
 constexpr std::string_view kCommitMark = "CMT1";
-constexpr size_t kHeaderBytes = 4 + 4 + 4;
+constexpr int kLengthBytes = 4;
+constexpr int kChecksumBytes = 4;
+constexpr size_t kHeaderBytes = kUnitMark.size() + kLengthBytes + kChecksumBytes;
+constexpr size_t kLengthAt = kUnitMark.size();
+constexpr size_t kChecksumAt = kLengthAt + kLengthBytes;
+}  // namespace unit_format
+
+namespace change_format {
+constexpr int kKindBytes = 1;
+constexpr int kNameLengthBytes = 1;
+constexpr int kOffsetBytes = 8;
+constexpr int kBytesLengthBytes = 4;
+// Everything of a change but its name and bytes.
+constexpr size_t kFixedBytes = kKindBytes + kNameLengthBytes + kOffsetBytes + kBytesLengthBytes;
+}  // namespace change_format
+
+using namespace unit_format;
+using namespace change_format;
 
 void put(std::string& out, uint64_t value, int bytes) {
   char little_endian[8];
@@ -39,18 +70,19 @@ uint32_t checksum(std::string_view bytes) {
 bool decode_body(std::string_view body, const std::vector<std::string>& known, Unit& unit) {
   size_t at = 0;
   while (at < body.size()) {
-    if (body.size() - at < 2) return false;
+    if (body.size() - at < kKindBytes + kNameLengthBytes) return false;
     FileChange change;
-    auto kind = static_cast<unsigned char>(body[at]);
-    size_t name_length = static_cast<unsigned char>(body[at + 1]);
-    at += 2;
-    if (kind < 1 || kind > 3 || body.size() - at < name_length + 8 + 4) return false;
+    auto kind = get(body, at, kKindBytes);
+    size_t name_length = get(body, at + kKindBytes, kNameLengthBytes);
+    at += kKindBytes + kNameLengthBytes;
+    if (kind < 1 || kind > 3 || body.size() - at < name_length + kOffsetBytes + kBytesLengthBytes)
+      return false;
     change.kind = static_cast<FileChange::Kind>(kind);
     change.file.assign(body.substr(at, name_length));
     at += name_length;
-    change.offset = static_cast<int64_t>(get(body, at, 8));
-    uint64_t length = get(body, at + 8, 4);
-    at += 12;
+    change.offset = static_cast<int64_t>(get(body, at, kOffsetBytes));
+    uint64_t length = get(body, at + kOffsetBytes, kBytesLengthBytes);
+    at += kOffsetBytes + kBytesLengthBytes;
     if (body.size() - at < length || change.offset < 0) return false;
     change.bytes.assign(body.substr(at, length));
     at += length;
@@ -64,22 +96,22 @@ bool decode_body(std::string_view body, const std::vector<std::string>& known, U
 
 std::string encode_unit(const Unit& unit) {
   size_t body_size = 0;
-  for (const FileChange& change : unit) body_size += 14 + change.file.size() + change.bytes.size();
+  for (const FileChange& change : unit) body_size += kFixedBytes + change.file.size() + change.bytes.size();
   // The header goes in front once the body's checksum is known.
   std::string out(kHeaderBytes, '\0');
   out.reserve(kHeaderBytes + body_size + kCommitMark.size());
   for (const FileChange& change : unit) {
-    put(out, static_cast<uint8_t>(change.kind), 1);
-    put(out, change.file.size(), 1);
+    put(out, static_cast<uint8_t>(change.kind), kKindBytes);
+    put(out, change.file.size(), kNameLengthBytes);
     out += change.file;
-    put(out, static_cast<uint64_t>(change.offset), 8);
-    put(out, change.bytes.size(), 4);
+    put(out, static_cast<uint64_t>(change.offset), kOffsetBytes);
+    put(out, change.bytes.size(), kBytesLengthBytes);
     out += change.bytes;
   }
   std::string_view body = std::string_view(out).substr(kHeaderBytes);
   std::string header(kUnitMark);
-  put(header, body.size(), 4);
-  put(header, checksum(body), 4);
+  put(header, body.size(), kLengthBytes);
+  put(header, checksum(body), kChecksumBytes);
   out.replace(0, kHeaderBytes, header);
   out += kCommitMark;
   return out;
@@ -90,11 +122,11 @@ JournalContents decode_journal(std::string_view bytes, const std::vector<std::st
   size_t at = 0;
   while (at < bytes.size()) {
     std::string_view rest = bytes.substr(at);
-    if (rest.size() < kHeaderBytes || rest.substr(0, 4) != kUnitMark) break;
-    uint64_t length = get(rest, 4, 4);
+    if (rest.size() < kHeaderBytes || !rest.starts_with(kUnitMark)) break;
+    uint64_t length = get(rest, kLengthAt, kLengthBytes);
     if (rest.size() - kHeaderBytes < length + kCommitMark.size()) break;
     std::string_view body = rest.substr(kHeaderBytes, length);
-    if (checksum(body) != get(rest, 8, 4)) break;
+    if (checksum(body) != get(rest, kChecksumAt, kChecksumBytes)) break;
     if (rest.substr(kHeaderBytes + length, kCommitMark.size()) != kCommitMark) break;
     Unit unit;
     if (!decode_body(body, known, unit)) break;

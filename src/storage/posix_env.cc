@@ -77,6 +77,16 @@ class PosixEnv : public Env {
     return std::make_unique<PosixFile>(path, open_regular_file(path, O_RDWR | O_CREAT));
   }
 
+  std::unique_ptr<File> open_to_read(const std::string& path) override {
+    return std::make_unique<PosixFile>(path, open_regular_file(path, O_RDONLY));
+  }
+
+  bool create_folder(const std::string& path) override {
+    if (::mkdir(path.c_str(), 0755) == 0) return true;
+    if (errno == EEXIST) return false;
+    throw FileError(path, errno);
+  }
+
   bool exists(const std::string& path) override { return ::access(path.c_str(), F_OK) == 0; }
 
   void remove(const std::string& path) override {

@@ -26,6 +26,12 @@ void RecordFile::open() {
   size_ = file_->size();
 }
 
+void RecordFile::open_to_read() {
+  if (file_) return;
+  file_ = env_.open_to_read(path_);
+  size_ = file_->size();
+}
+
 void RecordFile::close() {
   file_.reset();
   image_.release();

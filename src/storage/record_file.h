@@ -27,6 +27,9 @@ class RecordFile : public StagedFile {
 
   // Opens the file for reading and writing, creating it empty when missing.
   void open();
+  // Opens an existing file for reading only (the tools' reads: a read-only
+  // folder or medium works).
+  void open_to_read();
   void close();
   // Deletes the file (held back like a write while staging).
   void remove();

@@ -21,4 +21,9 @@ bool holds_club_files(Env& env, const std::string& folder);
 // ones. The caller has checked the copy.
 void restore_club(Env& env, const std::string& backup, const std::string& folder);
 
+// golf backup PARENT and golf restore BACKUP [--replace] on the club in
+// `folder`; each returns the exit status.
+int backup_tool(Env& env, const std::string& folder, const std::string& parent);
+int restore_tool(Env& env, const std::string& folder, const std::string& backup, bool replace);
+
 }  // namespace golf

@@ -1,9 +1,15 @@
 #include "tools/club_check.h"
 
+#include <cstdio>
 #include <map>
 
-#include "database/club.h"
+#include "database/club_files.h"
+#include "database/course_file.h"
+#include "database/history_file.h"
+#include "database/name_index.h"
+#include "database/player_file.h"
 #include "storage/journal.h"
+#include "tools/club_access.h"
 
 namespace golf {
 
@@ -15,15 +21,15 @@ class Checker {
 
   std::vector<std::string> run() {
     check_journal();
-    int64_t players = whole_records("GOLFDATA", kPlayerRecordLength);
-    int64_t entries = whole_records("GOLFHIST", kHistoryRecordLength);
-    whole_records("GOLF.INX", kIndexRecordLength);
+    int record_count = whole_records(club_file::kPlayers, kPlayerRecordLength);
+    int entries = whole_records(club_file::kHistory, kHistoryRecordLength);
+    whole_records(club_file::kIndex, kIndexRecordLength);
     check_course();
-    if (players < 0) return problems_;
-    RecordFile player_file(path_in(folder_, "GOLFDATA"), kPlayerRecordLength, env_);
-    int record_count = static_cast<int>(std::min<int64_t>(players, kMaxRecordNumber));
+    if (record_count < 0) return problems_;
+    PlayerFile player_file(path_in(folder_, club_file::kPlayers), env_);
+    player_file.open_to_read();
     check_control_record(player_file, record_count);
-    if (entries >= 0) check_chains(player_file, record_count, static_cast<int>(entries));
+    if (entries >= 0) check_chains(player_file, record_count, entries);
     check_index(player_file, record_count);
     return problems_;
   }
@@ -31,26 +37,26 @@ class Checker {
  private:
   void problem(const std::string& text) { problems_.push_back(text); }
 
-  // The records in a file, or -1 when it is missing; a problem when its
-  // length is not whole records.
-  int64_t whole_records(const std::string& name, int record_length) {
+  // The records in a file as the program counts them, or -1 when it is
+  // missing; a problem when its length is not whole records.
+  int whole_records(const std::string& name, int record_length) {
     std::string path = path_in(folder_, name);
     if (!env_.exists(path)) {
-      if (name == "GOLFDATA") problem("GOLFDATA: missing");
+      if (name == club_file::kPlayers) problem(name + ": missing");
       return -1;
     }
-    int64_t length = env_.open(path)->size();
+    int64_t length = env_.open_to_read(path)->size();
     if (length % record_length != 0)
       problem(name + ": " + std::to_string(length) + " bytes is not a whole number of " +
               std::to_string(record_length) + "-byte records");
-    return length / record_length;
+    return records_in(length, record_length);
   }
 
   void check_journal() {
     std::string path = path_in(folder_, Journal::kName);
     if (!env_.exists(path)) return;
-    std::string bytes = read_all(*env_.open(path));
-    JournalContents contents = decode_journal(bytes, Club::file_names());
+    std::string bytes = read_all(*env_.open_to_read(path));
+    JournalContents contents = decode_journal(bytes, club_file_names());
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +
               " units of work not yet in the club files (the next start stores them)");
@@ -61,9 +67,9 @@ class Checker {
   }
 
   void check_course() {
-    std::string path = path_in(folder_, "GOLFCLUB");
+    std::string path = path_in(folder_, club_file::kCourse);
     if (!env_.exists(path)) return;
-    int64_t length = env_.open(path)->size();
+    int64_t length = env_.open_to_read(path)->size();
     if (length == 0) return;  // no course set up yet
     if (length != kClubRecordLength) {
       problem("GOLFCLUB: " + std::to_string(length) + " bytes, not one " +
@@ -71,6 +77,7 @@ class Checker {
       return;
     }
     CourseFile course_file(path, env_);
+    course_file.open_to_read();
     Course course = course_file.load();
     // Any par is allowed; the total is always their sum.
     int sum = 0;
@@ -80,7 +87,7 @@ class Checker {
               " is not the sum of the pars, " + std::to_string(sum));
   }
 
-  void check_control_record(RecordFile& player_file, int record_count) {
+  void check_control_record(PlayerFile& player_file, int record_count) {
     if (record_count < 1) return;
     player_file.read(1);
     int sorted_count = player_file.get_int(control_field::kSortedCount);
@@ -97,8 +104,9 @@ class Checker {
     }
   }
 
-  void check_chains(RecordFile& player_file, int record_count, int entries) {
-    HistoryFile history(path_in(folder_, "GOLFHIST"), env_);
+  void check_chains(PlayerFile& player_file, int record_count, int entries) {
+    HistoryFile history(path_in(folder_, club_file::kHistory), env_);
+    history.open_to_read();
     history.set_count(entries);
     std::map<int, int> owner;  // history record -> the player whose chain holds it
     for (int r = kFirstPlayerRecord; r <= record_count; ++r) {
@@ -123,14 +131,15 @@ class Checker {
     }
   }
 
-  void check_index(RecordFile& player_file, int record_count) {
-    std::string path = path_in(folder_, "GOLF.INX");
-    if (!env_.exists(path) || env_.open(path)->size() < kIndexRecordLength) return;
+  void check_index(PlayerFile& player_file, int record_count) {
+    std::string path = path_in(folder_, club_file::kIndex);
+    if (!env_.exists(path)) return;
+    int64_t stored = env_.open_to_read(path)->size() / kIndexRecordLength;
+    if (stored < 1) return;
     NameIndex index(path, env_);
-    index.open();
+    index.open_to_read();
     index.is_current(record_count);
     int count = index.count();
-    int64_t stored = env_.open(path)->size() / kIndexRecordLength;
     if (count < 0 || count > record_count) {
       problem("GOLF.INX: its count " + std::to_string(count) + " lies outside 0.." +
               std::to_string(record_count));
@@ -163,6 +172,15 @@ class Checker {
 
 std::vector<std::string> check_club_files(Env& env, const std::string& folder) {
   return Checker(env, folder).run();
+}
+
+int check_tool(Env& env, const std::string& folder) {
+  // Read-only: a journal still to apply is reported, not applied.
+  auto lock = open_club(env, folder, false);
+  if (!lock) return 1;
+  if (show_problems(check_club_files(env, folder))) return 1;
+  std::printf("CLUB FILES OK\n");
+  return 0;
 }
 
 }  // namespace golf

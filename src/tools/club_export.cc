@@ -1,9 +1,13 @@
 #include "tools/club_export.h"
 
+#include <cstdio>
 #include <vector>
 
-#include "database/club.h"
+#include "database/club_files.h"
+#include "database/history_file.h"
+#include "database/player_file.h"
 #include "runtime/utf8.h"
+#include "tools/club_access.h"
 
 namespace golf {
 
@@ -55,24 +59,19 @@ struct Row {
   }
 };
 
-int players_in(RecordFile& player_file) {
-  return static_cast<int>(
-      std::min<int64_t>(player_file.length() / kPlayerRecordLength, kMaxRecordNumber));
-}
-
 }  // namespace
 
 void export_players(Env& env, const std::string& folder, std::string& text) {
   Row out{text};
-  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
-  player_file.open();
+  PlayerFile player_file(path_in(folder, club_file::kPlayers), env);
+  player_file.open_to_read();
   out << "record,name,average,prev_average,year_best,best,games";
   numbered_columns(text, "last10_", kLastTenSlots);
   numbered_columns(text, "over_par_total_hole_", kHoles);
   numbered_columns(text, "round_robin_hole_", kHoles);
   out << ",handicap,history_head,active,wins" << kRowEnd;
   PlayerWorkingSet player;
-  for (int r = kFirstPlayerRecord; r <= players_in(player_file); ++r) {
+  for (int r = kFirstPlayerRecord; r <= player_file.count_records(); ++r) {
     player_file.read(r);
     unpack_player(player_file, player);
     out << r << "," << text_cell(player_name(player_file)) << "," << player.average << ","
@@ -89,15 +88,15 @@ void export_players(Env& env, const std::string& folder, std::string& text) {
 
 void export_history(Env& env, const std::string& folder, std::string& text) {
   Row out{text};
-  RecordFile player_file(path_in(folder, "GOLFDATA"), kPlayerRecordLength, env);
-  player_file.open();
+  PlayerFile player_file(path_in(folder, club_file::kPlayers), env);
+  player_file.open_to_read();
   out << "player_record,player,entry,date,club,score" << kRowEnd;
-  std::string history_path = path_in(folder, "GOLFHIST");
+  std::string history_path = path_in(folder, club_file::kHistory);
   if (!env.exists(history_path)) return;  // no rounds this season
   HistoryFile history(history_path, env);
-  history.open();
+  history.open_to_read();
   history.count_records();
-  for (int r = kFirstPlayerRecord; r <= players_in(player_file); ++r) {
+  for (int r = kFirstPlayerRecord; r <= player_file.count_records(); ++r) {
     player_file.read(r);
     std::string name = text_cell(player_name(player_file));
     int entry = 0;
@@ -106,6 +105,22 @@ void export_history(Env& env, const std::string& folder, std::string& text) {
           << text_cell(round.club) << "," << round.score << kRowEnd;
     });
   }
+}
+
+}  // namespace golf
+
+namespace golf {
+
+int export_tool(Env& env, const std::string& folder, const std::string& what) {
+  auto lock = open_club(env, folder);
+  if (!lock) return 1;
+  std::string csv;
+  if (what == "players")
+    export_players(env, folder, csv);
+  else
+    export_history(env, folder, csv);
+  bool written = std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size();
+  return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace golf

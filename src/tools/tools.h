@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "storage/env.h"
+
 namespace golf {
 
 // Runs the tool named by `arguments` (the command line after the program's
-// name) on the club files of the current folder; returns the exit status.
-int run_tool(const std::vector<std::string>& arguments);
+// name) on the club files of the current folder of `env`; returns the exit
+// status.
+int run_tool(Env& env, const std::vector<std::string>& arguments);
 
 }  // namespace golf

@@ -160,6 +160,12 @@ std::unique_ptr<File> MemoryEnv::open(const std::string& path) {
   return std::make_unique<MemoryFile>(*this, path);
 }
 
+std::unique_ptr<File> MemoryEnv::open_to_read(const std::string& path) {
+  operation(path);
+  if (!exists(path)) throw FileError(path, ENOENT);
+  return std::make_unique<MemoryFile>(*this, path);
+}
+
 bool MemoryEnv::exists(const std::string& path) {
   auto found = nodes_.find(name_of(path));
   return found != nodes_.end() && found->second.exists;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class MemoryEnv : public Env {
   std::function<void(long)> after_operation;
 
   std::unique_ptr<File> open(const std::string& path) override;
+  std::unique_ptr<File> open_to_read(const std::string& path) override;
+  bool create_folder(const std::string& path) override { return folders_.insert(path).second; }
   bool exists(const std::string& path) override;
   void remove(const std::string& path) override;
   void sync_folder(const std::string& folder) override;
@@ -64,6 +67,7 @@ class MemoryEnv : public Env {
   static std::string name_of(const std::string& path);
 
   std::map<std::string, Node> nodes_;
+  std::set<std::string> folders_;
   long operations_ = 0;
   long fail_at_ = -1;
   int fail_error_ = 0;
@@ -76,6 +80,13 @@ class HookedEnv : public Env {
   std::function<void(const std::string& path, const char* what)> before_change;
 
   std::unique_ptr<File> open(const std::string& path) override;
+  std::unique_ptr<File> open_to_read(const std::string& path) override {
+    return Env::posix().open_to_read(path);
+  }
+  bool create_folder(const std::string& path) override {
+    notify(path, "create folder");
+    return Env::posix().create_folder(path);
+  }
   bool exists(const std::string& path) override { return Env::posix().exists(path); }
   void remove(const std::string& path) override;
   void sync_folder(const std::string& folder) override;

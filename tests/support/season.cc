@@ -63,7 +63,7 @@ std::vector<std::string> season_script(const std::string& season_end) {
 
 Files club_files(Env& env, const std::string& folder) {
   Files files;
-  for (const std::string& name : Club::file_names()) {
+  for (const std::string& name : club_file_names()) {
     std::string path = folder + "/" + name;
     if (!env.exists(path)) continue;
     std::unique_ptr<File> file = env.open(path);
@@ -94,7 +94,7 @@ Files recover(Env& env, const std::string& folder) {
 
 std::string difference(const Files& files, const Files& expected) {
   std::string text;
-  for (const std::string& name : Club::file_names()) {
+  for (const std::string& name : club_file_names()) {
     auto a = files.find(name);
     auto b = expected.find(name);
     std::string have = a == files.end() ? "(none)" : std::to_string(a->second.size()) + " bytes";

@@ -7,9 +7,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "storage/file_error.h"
 #include "storage/journal.h"
+#include "tools/club_backup.h"
+#include "tools/club_check.h"
+#include "tools/club_export.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/session.h"
@@ -290,6 +295,82 @@ TEST(Tools, ToolsApplyAPendingJournalFirst) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(folder.read("GOLFPOST"), "A LINE\n");
   EXPECT_EQ(folder.read("GOLF.JNL"), "");
+}
+
+}  // namespace
+}  // namespace golf::testing
+
+namespace golf::testing {
+namespace {
+
+// The real file system, where every file in `folder` is on a medium that
+// cannot be written: opening one to write is refused as a write-protected
+// stick refuses it.
+class WriteProtectedEnv : public Env {
+ public:
+  explicit WriteProtectedEnv(std::string folder) : folder_(std::move(folder) + "/") {}
+
+  std::unique_ptr<File> open(const std::string& path) override {
+    if (protects(path)) throw FileError(path, EROFS);
+    return Env::posix().open(path);
+  }
+  std::unique_ptr<File> open_to_read(const std::string& path) override {
+    return Env::posix().open_to_read(path);
+  }
+  bool create_folder(const std::string& path) override {
+    if (protects(path)) throw FileError(path, EROFS);
+    return Env::posix().create_folder(path);
+  }
+  bool exists(const std::string& path) override { return Env::posix().exists(path); }
+  void remove(const std::string& path) override {
+    if (protects(path)) throw FileError(path, EROFS);
+    Env::posix().remove(path);
+  }
+  void sync_folder(const std::string& folder) override { Env::posix().sync_folder(folder); }
+  std::unique_ptr<Lock> lock(const std::string& path) override { return Env::posix().lock(path); }
+
+ private:
+  bool protects(const std::string& path) const { return path.starts_with(folder_); }
+  std::string folder_;
+};
+
+TEST(Tools, CheckAndExportReadAWriteProtectedClub) {
+  TempFolder folder;
+  make_club(folder);
+  WriteProtectedEnv env(folder.path());
+  EXPECT_EQ(check_tool(env, folder.path()), 0);
+  std::string csv;
+  export_players(env, folder.path(), csv);
+  export_history(env, folder.path(), csv);
+  EXPECT_THAT(csv, HasSubstr("\"O\"\"NEIL, JR\""));
+}
+
+TEST(Tools, RestoreReadsAWriteProtectedBackup) {
+  TempFolder backup;
+  make_club(backup);
+  auto saved = files_of(backup);
+  TempFolder club;
+  WriteProtectedEnv env(backup.path());
+  EXPECT_EQ(restore_tool(env, club.path(), backup.path(), false), 0);
+  EXPECT_EQ(files_of(club), saved);
+}
+
+// A GOLFDATA cut 100 bytes into its third record: the program, check and
+// export all count the players alike (the part of a record counts once more
+// than half of it is there).
+TEST(Tools, APartRecordCountsAlikeEverywhere) {
+  TempFolder folder;
+  std::string players = player_file({{.name = "SMITH"}, {.name = "JONES"}});
+  folder.write("GOLFDATA", players.substr(0, 2 * 132 + 100));
+  SessionResult run = run_binary(folder, "8\n");
+  EXPECT_THAT(run.screen, HasSubstr("TOTAL MEMBERS =  2 "));
+  SessionResult exported = run_binary(folder, "", {"export", "players"});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(std::count(exported.screen.begin(), exported.screen.end(), '\n'), 1 + 2);
+  EXPECT_THAT(exported.screen, HasSubstr("\"JONES\""));
+  SessionResult check = run_binary(folder, "", {"check"});
+  EXPECT_EQ(check.screen,
+            "GOLFDATA: 364 bytes is not a whole number of 132-byte records\n");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "printing/print_pages.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "printing/printout.h"
+#include "runtime/format.h"
+#include "storage/env.h"
+
+namespace golf {
+
+namespace {
+
+// printouts/2026-12-12-1830-report-run.pdf, or -2, -3, ... after it when
+// that name is taken.
+std::string new_printout_path(const std::string& folder, std::string_view job) {
+  std::string printouts = path_in(folder, "printouts");
+  if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST)
+    throw std::runtime_error(printouts + ": " + std::strerror(errno));
+  std::string base = path_in(printouts, local_time_stamp() + "-" + std::string(job));
+  std::string path = base + ".pdf";
+  for (int n = 2; access(path.c_str(), F_OK) == 0; ++n)
+    path = base + "-" + std::to_string(n) + ".pdf";
+  return path;
+}
+
+}  // namespace
+
+PrintSettings PrintSettings::from_environment() {
+  PrintSettings settings;
+  const char* pdf = std::getenv("GOLF_PDF");
+  settings.keep_pdf = !(pdf && std::string_view(pdf) == "off");
+  const char* queue = std::getenv("GOLF_PRINTER");
+  if (queue) settings.queue = queue;
+  return settings;
+}
+
+std::string print_pages(const std::string& folder, std::string_view job,
+                        const std::vector<std::string_view>& pages, const PrintSettings& settings) {
+  if (pages.empty() || (!settings.keep_pdf && settings.queue.empty())) return {};
+  std::string title = "golf " + std::string(job);
+  std::string path;
+  if (settings.keep_pdf) {
+    path = new_printout_path(folder, job);
+  } else {
+    char passing[] = "/tmp/golf-printout-XXXXXX.pdf";
+    int fd = mkstemps(passing, 4);
+    if (fd < 0) throw std::runtime_error(std::string("/tmp: ") + std::strerror(errno));
+    close(fd);
+    path = passing;
+  }
+  try {
+    make_printout(pages, title, path, settings.queue);
+  } catch (...) {
+    if (!settings.keep_pdf) unlink(path.c_str());
+    throw;
+  }
+  if (!settings.keep_pdf) {
+    unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+}  // namespace golf

@@ -1,0 +1,27 @@
+// What every tool does before it works on the club files of a folder: take
+// the club program's lock, and apply what an interrupted run left in the
+// journal.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/env.h"
+
+namespace golf {
+
+// The lock; nullptr, with "THE CLUB FILES ARE IN USE" said, while a run holds it.
+std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder);
+
+// Locks a club that must exist and applies a pending journal (unless
+// `apply_journal` is false: a tool that only reads reports it instead).
+std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal = true);
+
+// Applies the committed units a journal in `folder` still holds.
+void apply_pending_journal(Env& env, const std::string& folder);
+
+// Says each problem on a line of its own; true when there is any.
+bool show_problems(const std::vector<std::string>& problems);
+
+}  // namespace golf

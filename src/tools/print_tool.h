@@ -1,0 +1,17 @@
+// golf print FIRST[-LAST]: pages of LPT1.TXT made into a PDF again, and sent
+// to the print queue when one is set.
+#pragma once
+
+#include <string>
+
+#include "storage/env.h"
+
+namespace golf {
+
+// FIRST or FIRST-LAST, pages from 1; false when `range` is not one.
+bool parse_pages(const std::string& range, int& first, int& last);
+
+// Prints pages first..last of the club in `folder`; returns the exit status.
+int print_tool(Env& env, const std::string& folder, int first, int last);
+
+}  // namespace golf
