@@ -40,8 +40,7 @@ void fill_names(Club& club, int players, bool ordered) {
 
 void BM_LookupPlayer(benchmark::State& state) {
   TempFolder folder;
-  testing::ScriptTerminal terminal;
-  Club club(folder.path(), terminal);
+  Club club(folder.path());
   int players = static_cast<int>(state.range(0));
   fill_names(club, players, false);
   std::string last(club.names[club.record_count]);
@@ -57,12 +56,13 @@ BENCHMARK(BM_LookupPlayer)->Arg(499)->Arg(5000)->Arg(32766);
 void BM_RebuildNameIndex(benchmark::State& state) {
   TempFolder folder;
   testing::ScriptTerminal terminal;
-  Club club(folder.path(), terminal);
+  Screen screen(terminal);
+  Club club(folder.path());
   club.index.open();
   fill_names(club, static_cast<int>(state.range(0)), state.range(1) != 0);
   for (auto _ : state) {
     club.index.write_empty();  // stale: the next rebuild runs in full
-    rebuild_name_index(club.screen, club.index, club.names, club.record_count);
+    rebuild_name_index(screen, club.index, club.names, club.record_count);
   }
   state.SetLabel(state.range(1) != 0 ? "added in name order" : "added in random order");
 }
@@ -176,11 +176,11 @@ void BM_PostedRoundInMemory(benchmark::State& state) {
   for (auto _ : state) {
     testing::MemoryEnv env(files);
     testing::ScriptTerminal terminal(lines);
-    Club club("club", terminal, env);
+    ClubRun run("club", terminal, env);
     std::vector<std::chrono::steady_clock::time_point> commits;
     commits.reserve(kRounds + 8);
-    club.after_commit = [&] { commits.push_back(std::chrono::steady_clock::now()); };
-    run_program(club);
+    run.club.after_commit = [&] { commits.push_back(std::chrono::steady_clock::now()); };
+    run_program(run);
     // The commits: the posting day's start, then one for each round.
     std::chrono::duration<double> day = commits.back() - commits[commits.size() - kRounds - 1];
     state.SetIterationTime(day.count() / kRounds);
@@ -199,21 +199,20 @@ BENCHMARK(BM_PostedRoundInMemory)
 // and the writes in place. Counted: the flushes (fdatasync) per round.
 void BM_CommitOneRound(benchmark::State& state) {
   TempFolder folder;
-  testing::ScriptTerminal terminal;
   testing::HookedEnv env;
   long syncs = 0;
   env.before_change = [&](const std::string&, const char* what) {
     if (std::string(what) == "sync") ++syncs;
   };
-  Club club(folder.path(), terminal, env);
+  Club club(folder.path(), env);
   club.open_files();
   syncs = 0;
   for (auto _ : state) {
     club.player_file.write(2);
     int16_t head = 0;  // a first entry: one record written
     club.history.append(head, {"01/05/93", "PINE VALLEY", 95});
-    club.log.text("a score line").end_line();
-    club.printer.text("a score line").end_line();
+    club.posting_log.text("a score line").end_line();
+    club.printer_paper.text("a score line").end_line();
     club.commit_unit();
   }
   state.counters["fdatasync per round"] =
@@ -251,7 +250,7 @@ void BM_RecoverReportRun(benchmark::State& state) {
   };
   testing::ScriptTerminal terminal({"3", "8"});
   {
-    Club run(club.folder.path(), terminal, env);
+    ClubRun run(club.folder.path(), terminal, env);
     run_program(run);
   }
   state.counters["journal bytes"] = static_cast<double>(journal.size());
@@ -261,8 +260,7 @@ void BM_RecoverReportRun(benchmark::State& state) {
     std::remove(club.folder.file("LPT1.TXT").c_str());
     club.folder.write(Journal::kName, journal);
     state.ResumeTiming();
-    testing::ScriptTerminal quiet;
-    Club recovering(club.folder.path(), quiet);
+    Club recovering(club.folder.path());
     recovering.open_files();
   }
 }

@@ -43,8 +43,8 @@ const testing::TempFolder& fuzz_folder() {
 void run_on_folder(const std::vector<std::string>& lines) {
   setenv("GOLF_PDF", "off", 1);  // printouts would pile up run after run
   testing::ScriptTerminal terminal(lines);
-  Club club(fuzz_folder().path(), terminal);
-  run_program(club);
+  ClubRun run(fuzz_folder().path(), terminal);
+  run_program(run);
 }
 
 }  // namespace golf::fuzz

@@ -8,7 +8,6 @@
 #include "control/menu.h"
 #include "control/startup.h"
 #include "tools/tools.h"
-#include "database/club.h"
 #include "storage/file_error.h"
 #include "storage/posix_io.h"
 #include "runtime/posix_terminal.h"
@@ -21,8 +20,8 @@ int main(int argc, char** argv) {
   golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   int status = 0;
   try {
-    golf::Club club(".", terminal);
-    status = golf::run_program(club);
+    golf::ClubRun run(".", terminal);
+    status = golf::run_program(run);
   } catch (const golf::FileError& error) {
     terminal.restore();
     std::fprintf(stderr, "\nFILE ERROR: %s\n", error.what());

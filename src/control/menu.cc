@@ -1,8 +1,10 @@
 #include "control/menu.h"
 
+#include <array>
+#include <string_view>
+
 #include "control/print_jobs.h"
 #include "control/startup.h"
-#include "database/club.h"
 #include "maintenance/add_player.h"
 #include "maintenance/file_maintenance.h"
 #include "maintenance/queries.h"
@@ -16,110 +18,142 @@ namespace golf {
 
 namespace {
 
-enum class AfterOperation { kMenuResetColour, kMenuKeepColour, kEndProgram };
+// Where an operation leaves the program.
+enum class After { kMenuResetColour, kMenuKeepColour, kEndProgram };
 
-constexpr const char* kMenuLines[] = {
-    " 1  POST HOME SCORES       2 CLEAR YEAR TOTALS",
-    " 3  PRINT REPORT           4 FILE MAINTENANCE",
-    " 5  ADD NEW PLAYER         6 PRINT YEAR HISTORY",
-    " 7  NAME SEARCH            8 END PROGRAM",
-    " 9  PRINT PLAYER LIST     10 LIST PLAYER HISTORY",
-    "11  PURGE HISTORY FILE    12 POST AWAY SCORES",
+// A selection of the main menu: its label, the colour it runs in, the print
+// job it makes (empty: none), and the operation.
+struct Selection {
+  std::string_view label;
+  int colour;
+  std::string_view print_job;
+  After (*run)(ClubRun& run);
 };
 
-int ask_selection(Screen& screen) {
+// Selection n is kSelections[n - 1].
+constexpr std::array<Selection, 12> kSelections = {{
+    {"POST HOME SCORES", 3, "posting-sheet",
+     [](ClubRun& r) {
+       post_home_scores(r.devices, r.club);
+       return After::kMenuKeepColour;
+     }},
+    {"CLEAR YEAR TOTALS", 15, {},
+     [](ClubRun& r) {
+       return clear_year_totals(r.screen, r.club) ? After::kEndProgram : After::kMenuResetColour;
+     }},
+    {"PRINT REPORT", 15, "report-run",
+     [](ClubRun& r) {
+       print_report(r.devices, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"FILE MAINTENANCE", 12, {},
+     [](ClubRun& r) {
+       file_maintenance(r.screen, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"ADD NEW PLAYER", 7, {},
+     [](ClubRun& r) {
+       add_player(r.screen, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"PRINT YEAR HISTORY", 8, "season-history",
+     [](ClubRun& r) {
+       print_year_history(r.devices, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"NAME SEARCH", 9, {},
+     [](ClubRun& r) {
+       name_search(r.screen, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"END PROGRAM", 10, {}, [](ClubRun&) { return After::kEndProgram; }},
+    {"PRINT PLAYER LIST", 11, "player-list",
+     [](ClubRun& r) {
+       print_player_list(r.devices, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"LIST PLAYER HISTORY", 12, {},
+     [](ClubRun& r) {
+       show_player_history(r.screen, r.club);
+       return After::kMenuResetColour;
+     }},
+    {"PURGE HISTORY FILE", 13, {},
+     [](ClubRun& r) {
+       return purge_history(r.screen, r.club) ? After::kEndProgram : After::kMenuResetColour;
+     }},
+    {"POST AWAY SCORES", 14, {},
+     [](ClubRun& r) {
+       post_away_scores(r.screen, r.club);
+       return After::kMenuResetColour;
+     }},
+}};
+
+constexpr int kLabelColumns = 22;  // the left label, padded
+
+// Two selections a line, odd on the left: " 1  POST HOME SCORES       2 CLEAR ...".
+void show_menu(Screen& screen) {
+  for (size_t left = 0; left < kSelections.size(); left += 2) {
+    std::string_view label = kSelections[left].label;
+    screen.picture("##", static_cast<int>(left + 1)).text("  ").text(label);
+    screen.text(std::string(kLabelColumns - label.size(), ' '));
+    screen.picture("##", static_cast<int>(left + 2)).text(" ").text(kSelections[left + 1].label);
+    screen.end_line();
+  }
+  screen.blank_line();
+}
+
+const Selection& ask_selection(Screen& screen) {
   for (;;) {
-    for (const char* line : kMenuLines) screen.text(line).end_line();
-    screen.blank_line();
+    show_menu(screen);
     int selection = screen.ask_number("ENTER SELECTION");
-    if (selection >= 1 && selection <= 12) return selection;
+    if (selection >= 1 && selection <= static_cast<int>(kSelections.size()))
+      return kSelections[static_cast<size_t>(selection - 1)];
   }
-}
-
-int selection_colour(int selection) {
-  if (selection == 2 || selection == 3) return 15;
-  if (selection == 4) return 12;
-  return selection + 2;
-}
-
-AfterOperation run_selection(Club& club, int selection) {
-  using enum AfterOperation;
-  switch (selection) {
-    case 1:
-      post_home_scores(club);
-      return kMenuKeepColour;
-    case 2:
-      return clear_year_totals(club) ? kEndProgram : kMenuResetColour;
-    case 3:
-      print_report(club);
-      break;
-    case 4:
-      file_maintenance(club);
-      break;
-    case 5:
-      add_player(club);
-      break;
-    case 6:
-      print_year_history(club);
-      break;
-    case 7:
-      name_search(club);
-      break;
-    case 8:
-      return kEndProgram;
-    case 9:
-      print_player_list(club);
-      break;
-    case 10:
-      show_player_history(club);
-      break;
-    case 11:
-      return purge_history(club) ? kEndProgram : kMenuResetColour;
-    case 12:
-      post_away_scores(club);
-      break;
-  }
-  return kMenuResetColour;
 }
 
 }  // namespace
 
-void main_menu(Club& club) {
+std::string_view print_job_of(int selection) {
+  if (selection < 1 || selection > static_cast<int>(kSelections.size())) return {};
+  return kSelections[static_cast<size_t>(selection - 1)].print_job;
+}
+
+void main_menu(ClubRun& run) {
+  Screen& screen = run.screen;
   bool reset_colour = true;
   for (;;) {
-    if (reset_colour) club.screen.colour(15);
-    club.screen.end_line();  // ends a line an operation left open, or an empty one
-    int selection = ask_selection(club.screen);
-    club.screen.colour(selection_colour(selection));
-    std::string_view job = print_job_of(selection);
-    if (!job.empty()) begin_print_job(club, job);
-    AfterOperation next = run_selection(club, selection);
-    end_print_job(club);
-    if (next == AfterOperation::kEndProgram) return;
-    reset_colour = next == AfterOperation::kMenuResetColour;
+    if (reset_colour) screen.colour(15);
+    screen.end_line();  // ends a line an operation left open, or an empty one
+    const Selection& selection = ask_selection(screen);
+    screen.colour(selection.colour);
+    if (!selection.print_job.empty()) begin_print_job(run, selection.print_job);
+    After next = selection.run(run);
+    end_print_job(run);
+    if (next == After::kEndProgram) return;
+    reset_colour = next == After::kMenuResetColour;
   }
 }
 
-void end_program(Club& club) {
-  club.screen.close_open_line();
-  club.close_files();
-  end_print_job(club);  // a posting day ended by the end of input
-  club.screen.close_open_line();
-  club.screen.text("   PROGRAM ENDED ").end_line();
+void end_program(ClubRun& run) {
+  run.screen.close_open_line();
+  run.club.close_files();
+  end_print_job(run);  // a posting day ended by the end of input
+  run.screen.close_open_line();
+  run.screen.text("   PROGRAM ENDED ").end_line();
 }
 
-int run_program(Club& club) {
+int run_program(ClubRun& run) {
   try {
-    if (!start_up(club)) return 0;
-    main_menu(club);
+    if (!start_up(run.screen, run.club)) return 0;
+    main_menu(run);
   } catch (const EndOfInput&) {
     // The keyboard is done: end as END PROGRAM does.
   } catch (const ClubInUse& in_use) {
-    club.screen.close_open_line();
-    club.screen.text(in_use.what()).end_line();
+    run.screen.close_open_line();
+    run.screen.text(in_use.what()).end_line();
     return 1;
   }
-  end_program(club);
+  end_program(run);
   return 0;
 }
 

@@ -1,18 +1,24 @@
 // The main menu, the end of the program, and a whole run.
 #pragma once
 
+#include <string_view>
+
+#include "control/club_run.h"
+
 namespace golf {
 
-struct Club;
-
 // Shows the menu and runs the selected operations until the program ends.
-void main_menu(Club& club);
+void main_menu(ClubRun& run);
 
 // Closes the files and shows the closing message.
-void end_program(Club& club);
+void end_program(ClubRun& run);
 
 // Start-up, the menu, and the end of the program, whichever way it comes.
 // Returns the exit status.
-int run_program(Club& club);
+int run_program(ClubRun& run);
+
+// The job a menu selection prints ("posting-sheet", "report-run",
+// "season-history", "player-list"), or empty when it prints nothing.
+std::string_view print_job_of(int selection);
 
 }  // namespace golf

@@ -41,8 +41,7 @@ LoadTotals load_names(Club& club) {
   return totals;
 }
 
-void show_history_warning(Club& club, int largest_history_head) {
-  Screen& screen = club.screen;
+void show_history_warning(Screen& screen, const Club& club, int largest_history_head) {
   screen.text("DATA BASE HISTORY POINTER = ").number(largest_history_head).end_line();
   screen.text("HISTORY FILE SIZE = ").number(club.history.count()).end_line();
   screen.blank_line();
@@ -50,10 +49,10 @@ void show_history_warning(Club& club, int largest_history_head) {
 }
 
 // Returns false when the user answered "N".
-bool create_database(Club& club) {
+bool create_database(Screen& screen, Club& club) {
   club.record_count = 1;
-  club.screen.text("** WARNING DATA BASE NOT FOUND **").end_line();
-  if (club.screen.ask("CREATE NEW DATA BASE? Y/N") == "N") return false;
+  screen.text("** WARNING DATA BASE NOT FOUND **").end_line();
+  if (screen.ask("CREATE NEW DATA BASE? Y/N") == "N") return false;
   club.player_file.clear_buffer();
   club.player_file.write(1);
   club.index.write_empty();
@@ -62,44 +61,44 @@ bool create_database(Club& club) {
   return true;
 }
 
-void read_control_record(Club& club, int inactive) {
+void read_control_record(Screen& screen, Club& club, int inactive) {
   RecordFile& player_file = club.player_file;
   player_file.read(1);
   club.sorted_count =
       std::clamp<int>(player_file.get_int(control_field::kSortedCount), 0, club.record_count);
   club.sorted_step = static_cast<int>(round_half_even(club.sorted_count, kSkipsPerSortedRun));
   std::string date = player_file.get_text(control_field::kPostingDate, kNameWidth);
-  club.screen.text("DATE BASE DATE IS ").field(date, kDateColumnsShown);
-  club.screen.text("TOTAL MEMBERS = ").number(club.record_count - 1);
-  club.screen.text("INACTIVE = ").number(inactive).end_line();
+  screen.text("DATE BASE DATE IS ").field(date, kDateColumnsShown);
+  screen.text("TOTAL MEMBERS = ").number(club.record_count - 1);
+  screen.text("INACTIVE = ").number(inactive).end_line();
   club.posting_date = date;
 }
 
 }  // namespace
 
-bool load_database(Club& club) {
-  club.screen.clear();
+bool load_database(Screen& screen, Club& club) {
+  screen.clear();
   club.history.count_records();
   club.record_count = club.player_file.count_records();
   if (club.record_count == 0) {
-    if (!create_database(club)) return false;
-    read_control_record(club, 0);
+    if (!create_database(screen, club)) return false;
+    read_control_record(screen, club, 0);
     return true;
   }
-  club.screen.text("LOADING DATA BASE,  PROGRAM VERSION KZ").end_line();
+  screen.text("LOADING DATA BASE,  PROGRAM VERSION KZ").end_line();
   LoadTotals totals = load_names(club);
   if (club.history.count() < totals.largest_history_head) {
-    show_history_warning(club, totals.largest_history_head);
+    show_history_warning(screen, club, totals.largest_history_head);
     return true;
   }
-  read_control_record(club, totals.inactive);
+  read_control_record(screen, club, totals.inactive);
   return true;
 }
 
-bool start_up(Club& club) {
-  club.screen.colour(10);
+bool start_up(Screen& screen, Club& club) {
+  screen.colour(10);
   open_files(club);
-  return load_database(club);
+  return load_database(screen, club);
 }
 
 }  // namespace golf

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "runtime/screen.h"
+
 namespace golf {
 
 struct Club;
@@ -17,10 +19,11 @@ struct ClubInUse : std::runtime_error {
 void open_files(Club& club);
 
 // Fills the name table and the run-wide values and shows the summary, or
-// offers to create a database. Returns false when the user declined.
-bool load_database(Club& club);
+// offers to create a database (GOLFDATA's control record and an empty
+// GOLF.INX). Returns false when the user declined.
+bool load_database(Screen& screen, Club& club);
 
 // Colour 10, open the files, load the database. False: the program ends.
-bool start_up(Club& club);
+bool start_up(Screen& screen, Club& club);
 
 }  // namespace golf

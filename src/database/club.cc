@@ -2,12 +2,11 @@
 
 namespace golf {
 
-Club::Club(const std::string& folder_path, Terminal& terminal, Env& file_system)
+Club::Club(const std::string& folder_path, Env& file_system)
     : env(file_system),
       folder(folder_path.empty() ? "." : folder_path),
-      screen(terminal),
-      printer(path_in(folder_path, club_file::kPrinter), kPrinterWidth, env),
-      log(path_in(folder_path, club_file::kPostingLog), 0, env),
+      printer_paper(path_in(folder_path, club_file::kPrinter), kPrinterWidth, env),
+      posting_log(path_in(folder_path, club_file::kPostingLog), 0, env),
       player_file(path_in(folder_path, club_file::kPlayers), env),
       history(path_in(folder_path, club_file::kHistory), env),
       index(path_in(folder_path, club_file::kIndex), env),
@@ -16,7 +15,7 @@ Club::Club(const std::string& folder_path, Terminal& terminal, Env& file_system)
 
 std::vector<StagedFile*> Club::staged_files() {
   // The order in which a unit's changes are made in place.
-  return {&log, &printer, &history.staged(), &player_file, &index.staged(), &course_file.staged()};
+  return {&posting_log, &printer_paper, &history.staged(), &player_file, &index.staged(), &course_file.staged()};
 }
 
 bool Club::open_files() {
@@ -30,7 +29,7 @@ bool Club::open_files() {
   bool new_journal = !env.exists(journal.path());
   player_file.open();
   history.open();
-  log.open();
+  posting_log.open();
   index.open();
   course_file.open();
   journal.open();
@@ -60,16 +59,16 @@ void Club::checkpoint() {
 }
 
 void Club::close_files() {
-  log.end_unfinished_line();
-  printer.end_unfinished_line();
+  posting_log.end_unfinished_line();
+  printer_paper.end_unfinished_line();
   commit_unit();
   checkpoint();
   player_file.close();
   history.close();
-  log.close();
+  posting_log.close();
   index.close();
   course_file.close();
-  printer.close();
+  printer_paper.close();
   journal.close();
 }
 

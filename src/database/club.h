@@ -1,6 +1,8 @@
-// Everything one run of the program holds: its devices, its club files with
-// their record buffers, the journal that keeps its units of work whole, and
-// the run-wide values.
+// The club's stored state for one run: the club files with their record
+// buffers, the journal that keeps each unit of work whole across them, and
+// the run-wide values. The screen is not in reach from here; the printer's
+// paper is, as its lines are stored with each unit (the operations print
+// through Devices).
 #pragma once
 
 #include <functional>
@@ -16,7 +18,6 @@
 #include "storage/env.h"
 #include "storage/journal.h"
 #include "storage/record_file.h"
-#include "runtime/screen.h"
 #include "storage/text_file.h"
 
 namespace golf {
@@ -24,9 +25,8 @@ namespace golf {
 constexpr int kPrinterWidth = 132;
 
 struct Club {
-  // The files live in `folder` of `env`; the keyboard and screen are
-  // `terminal`.
-  Club(const std::string& folder, Terminal& terminal, Env& env = Env::posix());
+  // The files live in `folder` of `env`.
+  explicit Club(const std::string& folder, Env& env = Env::posix());
 
   // Locks the club files (false while another run holds them), applies what
   // a journal left from an interrupted run, and opens the files and the
@@ -46,16 +46,14 @@ struct Club {
 
   Env& env;
   std::string folder;
-  Screen screen;
-  TextFile printer;        // LPT1.TXT
-  TextFile log;            // GOLFPOST
+  TextFile printer_paper;  // LPT1.TXT
+  TextFile posting_log;    // GOLFPOST
   PlayerFile player_file;  // GOLFDATA
   HistoryFile history;     // GOLFHIST
   NameIndex index;         // GOLF.INX
   CourseFile course_file;  // GOLFCLUB
   Journal journal;         // GOLF.JNL
   std::unique_ptr<Lock> lock;
-  std::string print_job;  // the print job in progress, if any
   // Called after each commit (tests only).
   std::function<void()> after_commit;
 
@@ -65,8 +63,7 @@ struct Club {
   std::string posting_date;  // kNameWidth bytes once read, else empty
 
   NameTable names;
-  PlayerWorkingSet player;
-  Course course;
+  Course course;  // loaded on the first home posting day
 
  private:
   std::vector<StagedFile*> staged_files();

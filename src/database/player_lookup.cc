@@ -71,15 +71,13 @@ std::optional<int> scan_for_player(const PlayerLookup& lookup, std::string_view 
   return std::nullopt;
 }
 
-std::optional<int> find_player(RecordFile& player_file, const PlayerLookup& lookup,
-                               std::string_view typed_name) {
-  set_player_name(player_file, typed_name);
-  return lookup_player(lookup, player_name(player_file));
+std::optional<int> find_player(const PlayerLookup& lookup, std::string_view typed_name) {
+  return lookup_player(lookup, text_field(typed_name, kNameWidth));
 }
 
 std::optional<NamedRecord> find_and_read_player(RecordFile& player_file, const PlayerLookup& lookup,
                                                 std::string_view typed_name) {
-  std::optional<int> record = find_player(player_file, lookup, typed_name);
+  std::optional<int> record = find_player(lookup, typed_name);
   if (!record) return std::nullopt;
   player_file.read(*record);
   return NamedRecord{*record, player_name(player_file)};

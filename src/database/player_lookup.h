@@ -34,12 +34,11 @@ struct PlayerLookup {
 std::optional<int> scan_for_player(const PlayerLookup& lookup, std::string_view key);
 std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view key);
 
-// Stores a typed name into the name field of the GOLFDATA record buffer
-// `player_file` (cut or padded to the field's width) and looks that field up.
-std::optional<int> find_player(RecordFile& player_file, const PlayerLookup& lookup,
-                               std::string_view typed_name);
+// Looks a typed name up as a name field holds it (cut or padded to the
+// field's width). The record buffer is not touched.
+std::optional<int> find_player(const PlayerLookup& lookup, std::string_view typed_name);
 
-// find_player, then reads the record found into the buffer.
+// find_player, then reads the record found into GOLFDATA's buffer.
 std::optional<NamedRecord> find_and_read_player(RecordFile& player_file, const PlayerLookup& lookup,
                                                 std::string_view typed_name);
 

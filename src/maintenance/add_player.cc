@@ -27,21 +27,22 @@ void reset_season_values(PlayerWorkingSet& player) {
 
 // Asks for the handicap and seeds the last ten with it; returns the handicap
 // to store.
-int16_t enter_handicap(Club& club) {
-  int16_t entry =
-      club.screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
+int16_t enter_handicap(Screen& screen, PlayerWorkingSet& player) {
+  int16_t entry = screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
   if (entry == 0) return NO_SCORE;
   int16_t seed = *seed_score(entry);
-  std::fill(club.player.last10.end() - kSeedSlots, club.player.last10.end(), seed);
+  std::fill(player.last10.end() - kSeedSlots, player.last10.end(), seed);
   return entry;
 }
 
-void store_new_player(Club& club, int16_t handicap) {
+// Writes the record buffer (the typed name, `player` and `handicap`) as a
+// new record at the end of GOLFDATA, and its name into the name table.
+void store_new_player(Club& club, const PlayerWorkingSet& player, int16_t handicap) {
   RecordFile& player_file = club.player_file;
   player_file.set_int(player_field::kHandicap, handicap);
   player_file.set_int(player_field::kPrevAverage, 0);
   player_file.zero(player_field::kReserved, player_field::kReservedWidth);
-  pack_player(club.player, player_file);
+  pack_player(player, player_file);
   club.record_count += 1;
   club.names.set(club.record_count, player_name(player_file));
   player_file.write(club.record_count);
@@ -50,26 +51,30 @@ void store_new_player(Club& club, int16_t handicap) {
 
 }  // namespace
 
-void add_player(Club& club) {
-  Screen& screen = club.screen;
-  reset_hole_values(club.player);
+void add_player(Screen& screen, Club& club) {
+  // One working set for the whole loop: the hole values are reset only at
+  // the start and after a name already on file.
+  PlayerWorkingSet player;
+  reset_hole_values(player);
   for (;;) {
-    reset_season_values(club.player);
+    reset_season_values(player);
     set_active(club.player_file, true);
     std::string answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");
     if (answer == "END") return;
     if (answer.empty()) continue;
-    // The typed name stays in the buffer's name field: it is the name stored.
-    if (find_player(club.player_file, club.lookup(), answer)) {
+    // The typed name goes into the buffer's name field: it is the name stored.
+    set_player_name(club.player_file, answer);
+    if (find_player(club.lookup(), answer)) {
       screen.field(player_name(club.player_file)).text(" ALREADY ON FILE").end_line();
-      reset_hole_values(club.player);
+      reset_hole_values(player);
       continue;
     }
     if (club.record_count >= kMaxRecordNumber) {
       screen.text("PLAYER FILE FULL").end_line();
       continue;
     }
-    store_new_player(club, enter_handicap(club));
+    int16_t handicap = enter_handicap(screen, player);
+    store_new_player(club, player, handicap);
   }
 }
 

@@ -20,11 +20,10 @@ void change_value(Screen& screen, const std::string& label, int16_t& value) {
     value = entry;
 }
 
-void show_player_screen(Club& club) {
-  Screen& screen = club.screen;
+void show_player_screen(Screen& screen, const PlayerFile& player_file) {
   screen.blank_line();
-  screen.text("PLAYER IS ").field(player_name(club.player_file)).text("ACTIVE = ");
-  screen.field(club.player_file.get_text(player_field::kActive, 1)).end_line();
+  screen.text("PLAYER IS ").field(player_name(player_file)).text("ACTIVE = ");
+  screen.field(player_file.get_text(player_field::kActive, 1)).end_line();
   screen.blank_line();
   screen.text("TO CHANGE DATA A VALUE MUST BE ENTERED, INDEX -999 TO ENTER 0").end_line();
   screen.blank_line();
@@ -32,21 +31,19 @@ void show_player_screen(Club& club) {
   screen.blank_line();
 }
 
-void change_last10(Club& club) {
-  Last10& last10 = club.player.last10;
-  log_last10_old(club.log, player_name(club.player_file), last10);
+// Writes the OLD and NEW lines to GOLFPOST.
+void change_last10(Screen& screen, Club& club, Last10& last10) {
+  log_last10_old(club.posting_log, player_name(club.player_file), last10);
   for (int slot = 1; slot <= kLastTenSlots; ++slot) {
     std::string label = "SCORE" + plain_form(slot) + "=";
-    change_value(club.screen, label, last10[slot - 1]);
+    change_value(screen, label, last10[slot - 1]);
   }
-  log_last10_new(club.log, last10);
-  for (int16_t value : last10) club.screen.number(value);
-  club.screen.end_line();
+  log_last10_new(club.posting_log, last10);
+  for (int16_t value : last10) screen.number(value);
+  screen.end_line();
 }
 
-void change_totals(Club& club) {
-  Screen& screen = club.screen;
-  PlayerWorkingSet& player = club.player;
+void change_totals(Screen& screen, PlayerWorkingSet& player) {
   change_value(screen, "YR/BEST = ", player.year_best);
   change_value(screen, "BEST = ", player.best);
   change_value(screen, "GAMES = ", player.games);
@@ -61,8 +58,8 @@ void change_totals(Club& club) {
   }
 }
 
-void change_status(Club& club) {
-  set_active(club.player_file, !is_active(club.player_file));
+void change_status(PlayerFile& player_file) {
+  set_active(player_file, !is_active(player_file));
 }
 
 int ask_option(Screen& screen) {
@@ -75,21 +72,21 @@ int ask_option(Screen& screen) {
 }
 
 // The player screen and its options, until option 4 writes the record.
-void edit_player(Club& club, int record) {
+void edit_player(Screen& screen, Club& club, int record, PlayerWorkingSet& player) {
   for (;;) {
-    show_player_screen(club);
-    switch (ask_option(club.screen)) {
+    show_player_screen(screen, club.player_file);
+    switch (ask_option(screen)) {
       case 1:
-        change_last10(club);
+        change_last10(screen, club, player.last10);
         break;
       case 2:
-        change_totals(club);
+        change_totals(screen, player);
         break;
       case 3:
-        change_status(club);
+        change_status(club.player_file);
         break;
       case 4:
-        pack_player(club.player, club.player_file);
+        pack_player(player, club.player_file);
         club.player_file.write(record);
         club.commit_unit();
         return;
@@ -101,34 +98,37 @@ void edit_player(Club& club, int record) {
 // progress with empty answers (which keep every value) and writes the record,
 // so the log never describes a change that was not stored; the name prompt
 // that follows then meets the end of input.
-void edit_player_to_the_end(Club& club, int record) {
+void edit_player_to_the_end(Screen& screen, Club& club, int record, PlayerWorkingSet& player) {
   struct EmptyAnswersAfterEnd {
     explicit EmptyAnswersAfterEnd(Screen& s) : screen(s) { screen.answer_empty_after_end(true); }
     ~EmptyAnswersAfterEnd() { screen.answer_empty_after_end(false); }
     Screen& screen;
-  } scope(club.screen);
-  edit_player(club, record);
+  } scope(screen);
+  edit_player(screen, club, record, player);
 }
 
 }  // namespace
 
-void file_maintenance(Club& club) {
-  Screen& screen = club.screen;
+void file_maintenance(Screen& screen, Club& club) {
   screen.clear();
   for (;;) {
     screen.text("FILE MAINTENANCE").end_line();
     std::string answer = screen.ask("ENTER NAME OR END ");
     if (answer == "END") return;
-    log_maintenance_heading(club.log, club.posting_date);
-    std::optional<int> record = find_player(club.player_file, club.lookup(), answer);
+    // The heading is logged for every name typed, found or not: a unit of
+    // its own, so that no prompt is asked while it is held back.
+    log_maintenance_heading(club.posting_log, club.posting_date);
+    club.commit_unit();
+    std::optional<int> record = find_player(club.lookup(), answer);
     if (!record) {
       screen.text(answer).text("  NOT ON FILE").end_line();
       continue;
     }
     club.player_file.read(*record);
-    unpack_player(club.player_file, club.player);
+    PlayerWorkingSet player;
+    unpack_player(club.player_file, player);
     screen.clear();
-    edit_player_to_the_end(club, *record);
+    edit_player_to_the_end(screen, club, *record, player);
     screen.clear();
   }
 }

@@ -5,8 +5,7 @@
 
 namespace golf {
 
-void name_search(Club& club) {
-  Screen& screen = club.screen;
+void name_search(Screen& screen, const Club& club) {
   for (;;) {
     screen.blank_line();
     std::string answer = screen.ask("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ");
@@ -20,13 +19,12 @@ void name_search(Club& club) {
   }
 }
 
-void show_player_history(Club& club) {
-  Screen& screen = club.screen;
+void show_player_history(Screen& screen, Club& club) {
   for (;;) {
     screen.blank_line();
     std::string answer = screen.ask("HISTORY... ENTER PLAYER NAME OR END ");
     if (answer == "END") return;
-    std::optional<int> record = find_player(club.player_file, club.lookup(), answer);
+    std::optional<int> record = find_player(club.lookup(), answer);
     if (!record) {
       screen.text(answer).text(" NOT ON FILE").end_line();
       continue;

@@ -2,12 +2,15 @@
 // score history.
 #pragma once
 
+#include "runtime/screen.h"
+
 namespace golf {
 
 struct Club;
 
-// Both run until "END" at their prompt.
-void name_search(Club& club);
-void show_player_history(Club& club);
+// Both run until "END" at their prompt and write no file.
+void name_search(Screen& screen, const Club& club);
+// Reads the player's record into GOLFDATA's buffer.
+void show_player_history(Screen& screen, Club& club);
 
 }  // namespace golf

@@ -7,8 +7,7 @@ namespace golf {
 
 namespace {
 
-void clear_player_year(Club& club) {
-  PlayerWorkingSet& player = club.player;
+void clear_player_year(PlayerWorkingSet& player, Club& club) {
   player.over_par_totals.fill(0);
   club.player_file.set_int(player_field::kPrevAverage, player.average);
   player.average = 0;
@@ -28,15 +27,16 @@ void delete_history(Club& club) {
 
 }  // namespace
 
-bool clear_year_totals(Club& club) {
-  if (club.screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
-  log_year_clear(club.log);
+bool clear_year_totals(Screen& screen, Club& club) {
+  if (screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
+  log_year_clear(club.posting_log);
+  PlayerWorkingSet player;
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
-    unpack_player(club.player_file, club.player);
-    if (club.player.games != 0)
-      clear_player_year(club);
-    else if (club.player.history_head != 0)
+    unpack_player(club.player_file, player);
+    if (player.games != 0)
+      clear_player_year(player, club);
+    else if (player.history_head != 0)
       club.player_file.set_int(player_field::kHistoryHead, 0);  // its chain goes with the file
     else
       continue;
@@ -46,8 +46,8 @@ bool clear_year_totals(Club& club) {
   return true;
 }
 
-bool purge_history(Club& club) {
-  if (club.screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
+bool purge_history(Screen& screen, Club& club) {
+  if (screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
     club.player_file.set_int(player_field::kHistoryHead, 0);

@@ -1,13 +1,16 @@
 // The season's end: clearing the year totals, and purging the history.
 #pragma once
 
+#include "runtime/screen.h"
+
 namespace golf {
 
 struct Club;
 
-// Both return true when they were confirmed, rewrote the players and deleted
-// GOLFHIST: the program then ends.
-bool clear_year_totals(Club& club);
-bool purge_history(Club& club);
+// Both return true when they were confirmed, rewrote the players in GOLFDATA
+// and deleted GOLFHIST, as one unit: the program then ends. The year clear
+// also writes its line to GOLFPOST.
+bool clear_year_totals(Screen& screen, Club& club);
+bool purge_history(Screen& screen, Club& club);
 
 }  // namespace golf

@@ -19,10 +19,10 @@ PagedPrintout hole_pages(TextOut& out, const std::string& posting_date, int titl
                          std::string_view title);
 
 // Walks the players in name order for a hole report: reads each indexed
-// player's record, makes the page test (before inactive players are skipped,
-// so they can start a page), unpacks each active player into the working set
-// and hands its record number to `visit`.
-void for_each_active_player(Club& club, PagedPrintout& pages,
+// player's record into GOLFDATA's buffer, makes the page test (before
+// inactive players are skipped, so they can start a page), unpacks each
+// active player into `player` and hands its record number to `visit`.
+void for_each_active_player(Club& club, PagedPrintout& pages, PlayerWorkingSet& player,
                             const std::function<void(int record)>& visit);
 
 struct NineSums {

@@ -38,14 +38,14 @@ void print_history_heading(TextOut& out, const std::string& name) {
 
 }  // namespace
 
-void print_player_list(Club& club) {
-  Screen& screen = club.screen;
+void print_player_list(Devices& devices, Club& club) {
+  Screen& screen = devices.screen;
   RecordFile& player_file = club.player_file;
   screen.clear();
   bool active_only = screen.ask("PRINT ONLY ACTIVE PLAYERS? Y/N ") == "Y";
   screen.text(active_only ? "PRINTING ACTIVE PLAYERS" : "PRINTING PLAYER LIST").end_line();
   rebuild_name_index(screen, club.index, club.names, club.record_count);
-  PagedPrintout pages(club.printer, print_list_heading, kListHeadingLines, kListLastLine);
+  PagedPrintout pages(devices.printer, print_list_heading, kListHeadingLines, kListLastLine);
   pages.start_page();
   for_each_indexed_player(club.index, club.record_count, [&](int r) {
     // The page test comes at every index entry, before players left out of
@@ -54,23 +54,23 @@ void print_player_list(Club& club) {
     if (r == 0) return;
     player_file.read(r);
     if (active_only && !is_active(player_file)) return;
-    write_list_line(club.printer, player_file);
+    write_list_line(devices.printer, player_file);
     pages.count_line();
   });
   club.commit_unit();
 }
 
-void print_year_history(Club& club) {
+void print_year_history(Devices& devices, Club& club) {
   RecordFile& player_file = club.player_file;
-  rebuild_name_index(club.screen, club.index, club.names, club.record_count);
+  rebuild_name_index(devices.screen, club.index, club.names, club.record_count);
   // One sheet per player with a history; no page numbers, no line count.
   for_each_indexed_player(club.index, club.record_count, [&](int r) {
     if (r == 0) return;
     player_file.read(r);
     int head = player_file.get_int(player_field::kHistoryHead);
     if (head == 0) return;
-    print_history_heading(club.printer, player_name(player_file));
-    list_history(club.printer, club.history, head);
+    print_history_heading(devices.printer, player_name(player_file));
+    list_history(devices.printer, club.history, head);
   });
   club.commit_unit();
 }

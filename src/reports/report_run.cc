@@ -9,15 +9,15 @@
 
 namespace golf {
 
-void print_report(Club& club) {
-  club.printer.text("\f").end_line();
-  rebuild_name_index(club.screen, club.index, club.names, club.record_count);
-  club.screen.text("PRINTING").end_line();
-  print_handicap_report(club);
-  print_season_averages(club);
-  print_round_robin(club);
+void print_report(Devices& devices, Club& club) {
+  devices.printer.text("\f").end_line();
+  rebuild_name_index(devices.screen, club.index, club.names, club.record_count);
+  devices.screen.text("PRINTING").end_line();
+  print_handicap_report(devices.printer, club);
+  print_season_averages(devices.printer, club);
+  print_round_robin(devices.printer, club);
   club.commit_unit();
-  club.screen.clear();  // the run is over
+  devices.screen.clear();  // the run is over
 }
 
 namespace {
@@ -53,11 +53,11 @@ void write_player_line(TextOut& out, const RecordFile& player_file, const Player
 
 }  // namespace
 
-void print_handicap_report(Club& club) {
+void print_handicap_report(TextOut& printer, Club& club) {
   RecordFile& player_file = club.player_file;
   // The run began with a page eject: the first page needs none of its own.
   PagedPrintout pages(
-      club.printer,
+      printer,
       [&](TextOut& out, int page_number) { print_heading(out, club.posting_date, page_number); },
       kHeadingLines, kLastLine, /*eject_first_page=*/false);
   pages.start_page();
@@ -68,9 +68,10 @@ void print_handicap_report(Club& club) {
     if (r == 0) return;
     player_file.read(r);
     if (!is_active(player_file)) return;
-    unpack_player(player_file, club.player);
-    int16_t handicap = new_handicap(club.player.last10);
-    write_player_line(club.printer, player_file, club.player, handicap);
+    PlayerWorkingSet player;
+    unpack_player(player_file, player);
+    int16_t handicap = new_handicap(player.last10);
+    write_player_line(printer, player_file, player, handicap);
     player_file.set_int(player_field::kHandicap, handicap);
     player_file.write(r);
     pages.count_line();

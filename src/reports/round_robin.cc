@@ -21,13 +21,13 @@ void write_round_robin_line(TextOut& out, std::string_view name, const HoleValue
 
 }  // namespace
 
-void print_round_robin(Club& club) {
-  PagedPrintout pages = hole_pages(club.printer, club.posting_date, kTitleColumn, "ROUND ROBBIN");
+void print_round_robin(TextOut& printer, Club& club) {
+  PagedPrintout pages = hole_pages(printer, club.posting_date, kTitleColumn, "ROUND ROBBIN");
   pages.start_page();
   // Players without games are printed too, with their starting values.
-  for_each_active_player(club, pages, [&](int) {
-    write_round_robin_line(club.printer, player_name_view(club.player_file),
-                           club.player.round_robin);
+  PlayerWorkingSet player;
+  for_each_active_player(club, pages, player, [&](int) {
+    write_round_robin_line(printer, player_name_view(club.player_file), player.round_robin);
     pages.count_line();
   });
 }

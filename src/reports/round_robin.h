@@ -1,11 +1,13 @@
 // Every active player's best score over par on each hole.
 #pragma once
 
+#include "runtime/text_out.h"
+
 namespace golf {
 
 struct Club;
 
 // The last section of the report run.
-void print_round_robin(Club& club);
+void print_round_robin(TextOut& printer, Club& club);
 
 }  // namespace golf

@@ -58,15 +58,14 @@ std::array<int, kHoles> rank_holes(const Totals& totals) {
   return ranks;
 }
 
-void print_season_averages(Club& club) {
-  TextOut& out = club.printer;
+void print_season_averages(TextOut& out, Club& club) {
   RecordFile& player_file = club.player_file;
   Totals column_totals{};
   int64_t total_games = 0;
   PagedPrintout pages = hole_pages(out, club.posting_date, kTitleColumn, " AVERAGES FOR THIS YEAR");
   pages.start_page();
-  for_each_active_player(club, pages, [&](int r) {
-    const PlayerWorkingSet& player = club.player;
+  PlayerWorkingSet player;
+  for_each_active_player(club, pages, player, [&](int r) {
     if (player.games == 0) return;  // after the page test: such a player can start a page
     Totals holes;
     for (int hole = 0; hole < kHoles; ++hole) {

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "database/player_file.h"
+#include "runtime/text_out.h"
 
 namespace golf {
 
 struct Club;
 
-// The second section of the report run.
-void print_season_averages(Club& club);
+// The second section of the report run. Stores each player's season
+// average (players with games) in GOLFDATA.
+void print_season_averages(TextOut& printer, Club& club);
 
 // Ranks the holes from 1 (the highest total over par) to 18; among equal
 // totals the scan order 3, 6, 9, ..., 16 decides.

@@ -16,8 +16,7 @@ void show_banner(Screen& screen) {
 
 }  // namespace
 
-void post_away_scores(Club& club) {
-  Screen& screen = club.screen;
+void post_away_scores(Screen& screen, Club& club) {
   show_banner(screen);
   for (;;) {
     std::optional<int> record =
@@ -25,7 +24,8 @@ void post_away_scores(Club& club) {
           return find_and_read_player(club.player_file, club.lookup(), name);
         });
     if (!record) return;
-    unpack_player(club.player_file, club.player);
+    PlayerWorkingSet player;
+    unpack_player(club.player_file, player);
     std::string date = screen.ask("DATE PLAYED ");
     int16_t score = screen.ask_number(" SCORE ");
     std::string club_played = screen.ask(" CLUB PLAYED ");
@@ -33,7 +33,6 @@ void post_away_scores(Club& club) {
       screen.text("HISTORY FILE FULL").end_line();
       continue;
     }
-    PlayerWorkingSet& player = club.player;
     club.history.append(player.history_head, {date, club_played, score});
     push_last10(player.last10, score);
     pack_player(player, club.player_file);

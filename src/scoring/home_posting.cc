@@ -19,25 +19,25 @@ struct Round {
 };
 
 // Stores the date in the control record, logs it and starts the sheet.
-void start_posting_day(Club& club) {
+void start_posting_day(Devices& devices, Club& club) {
   std::string date;
-  do date = club.screen.ask("ENTER POSTING DATE AS MM/DD/YY ");
+  do date = devices.screen.ask("ENTER POSTING DATE AS MM/DD/YY ");
   while (date.size() < kShortestDate);
 
   RecordFile& player_file = club.player_file;
   player_file.read(1);
   player_file.set_text(control_field::kPostingDate, kNameWidth, date);
   club.posting_date = player_file.get_text(control_field::kPostingDate, kNameWidth);
-  log_posting_date(club.log, club.posting_date);
-  club.printer.text("        ").field(club.posting_date).text("   ");
-  club.printer.text("RABBIT/SKIN SHEET ").end_line();
-  club.printer.blank_line();
+  log_posting_date(club.posting_log, club.posting_date);
+  devices.printer.text("        ").field(club.posting_date).text("   ");
+  devices.printer.text("RABBIT/SKIN SHEET ").end_line();
+  devices.printer.blank_line();
   player_file.write(1);
   club.commit_unit();
 }
 
-Round enter_round(Club& club) {
-  HoleRow strokes = enter_hole_row(club.screen, "ENTER SCORE FOR ", player_name(club.player_file));
+Round enter_round(Screen& screen, const PlayerFile& player_file) {
+  HoleRow strokes = enter_hole_row(screen, "ENTER SCORE FOR ", player_name(player_file));
   return Round{strokes.values, strokes.sum};
 }
 
@@ -60,55 +60,56 @@ void update_statistics(PlayerWorkingSet& player, const Course& course, const Rou
 }
 
 // Everything one confirmed round writes, in order, with no prompt between.
-void store_round(Club& club, int record, const Round& round) {
-  PlayerWorkingSet& player = club.player;
+void store_round(Devices& devices, Club& club, int record, PlayerWorkingSet& player,
+                 const Round& round) {
   std::string name = player_name(club.player_file);
   ScoreLine line{name, round.strokes_by_hole, round.gross,
                  to_int16(round.gross - club.course.par_total), player.handicap};
   std::string text = score_line_text(line);  // made once, for the log and the sheet
-  club.log.text(text).end_line();
-  club.printer.text(text).end_line();
+  club.posting_log.text(text).end_line();
+  devices.printer.text(text).end_line();
   club.history.append(player.history_head,
                       {club.posting_date, club.course_file.club_name(), round.gross});
   update_statistics(player, club.course, round);
   pack_player(player, club.player_file);
   club.player_file.write(record);
   club.commit_unit();
-  club.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
-  club.screen.blank_line();
+  devices.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
+  devices.screen.blank_line();
 }
 
 // One pass of the player loop: a round posted or refused; false on "END".
-bool post_one_round(Club& club) {
-  Screen& screen = club.screen;
+bool post_one_round(Devices& devices, Club& club) {
+  Screen& screen = devices.screen;
   std::optional<int> record = ask_for_player(
       screen, "POST... ENTER PLAYER NAME OR END", "IS ", [&](const std::string& name) {
         return find_and_read_player(club.player_file, club.lookup(), name);
       });
   if (!record) return false;
-  unpack_player(club.player_file, club.player);
-  Round round = enter_round(club);
+  PlayerWorkingSet player;
+  unpack_player(club.player_file, player);
+  Round round = enter_round(screen, club.player_file);
   if (screen.ask("DATA CORRECT (Y/N)") != "Y") return true;
   int16_t points = screen.ask_number("Enter points OR wins earned");
   if (club.history.full()) {
     screen.text("HISTORY FILE FULL").end_line();
     return true;
   }
-  club.player.wins = to_int16(club.player.wins + points);
-  store_round(club, *record, round);
+  player.wins = to_int16(player.wins + points);
+  store_round(devices, club, *record, player, round);
   return true;
 }
 
 }  // namespace
 
-void post_home_scores(Club& club) {
-  start_posting_day(club);
+void post_home_scores(Devices& devices, Club& club) {
+  start_posting_day(devices, club);
   if (!club.course_file.is_set_up()) {
-    setup_course(club.screen, club.course_file);
+    setup_course(devices.screen, club.course_file);
     club.commit_unit();
   }
   club.course = club.course_file.load();
-  while (post_one_round(club)) {
+  while (post_one_round(devices, club)) {
   }
 }
 

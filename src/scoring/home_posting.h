@@ -2,11 +2,16 @@
 // eighteen hole scores.
 #pragma once
 
+#include "runtime/devices.h"
+
 namespace golf {
 
 struct Club;
 
 // Runs until "END" at the player prompt; the menu then keeps colour 3.
-void post_home_scores(Club& club);
+// Writes the posting date to GOLFDATA's control record, each round to
+// GOLFDATA, GOLFHIST, GOLFPOST and the printer, and the course (first day
+// only) to GOLFCLUB.
+void post_home_scores(Devices& devices, Club& club);
 
 }  // namespace golf

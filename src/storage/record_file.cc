@@ -204,6 +204,12 @@ std::string RecordFile::get_text(int offset, int width) const {
   return std::string(first, first + width);
 }
 
+std::string text_field(std::string_view value, int width) {
+  std::string field(utf8_prefix(value, static_cast<size_t>(width)));
+  field.resize(static_cast<size_t>(width), ' ');
+  return field;
+}
+
 void RecordFile::set_text(int offset, int width, std::string_view value) {
   std::string_view kept = utf8_prefix(value, static_cast<size_t>(width));
   auto first = buffer_.begin() + offset;

@@ -19,6 +19,10 @@ namespace golf {
 // bytes end before it.
 int16_t stored_int(std::string_view record, int offset);
 
+// `value` as a text field of `width` bytes stores it: cut to the width
+// without cutting a character in two, and padded with blanks.
+std::string text_field(std::string_view value, int width);
+
 class RecordFile : public StagedFile {
  public:
   RecordFile(std::string path, int record_length, Env& env = Env::posix());

@@ -21,7 +21,7 @@ class NameIndexTest : public ::testing::Test {
   }
   PlayerLookup lookup() const { return {names, record_count, sorted_count, sorted_step}; }
   std::optional<int> find(const std::string& typed) {
-    return find_player(player_file, lookup(), typed);
+    return find_player(lookup(), typed);
   }
   std::vector<int16_t> index_records() {
     std::string bytes = folder.read("GOLF.INX");
@@ -62,7 +62,8 @@ TEST_F(NameIndexTest, LookupIsExactAndCaseSensitive) {
 TEST_F(NameIndexTest, LongNamesAreCutTo18Characters) {
   add("ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(find("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 2);
-  EXPECT_EQ(player_name(player_file), "ABCDEFGHIJKLMNOPQR");  // the typed name, stored cut
+  set_player_name(player_file, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");  // as a new player's name
+  EXPECT_EQ(player_name(player_file), "ABCDEFGHIJKLMNOPQR");
 }
 
 TEST_F(NameIndexTest, SortedRunGivesTheAnswersOfALinearScan) {

@@ -78,15 +78,14 @@ void run_script(Env& env, const std::string& folder, const std::vector<std::stri
                 const std::function<void()>& after_unit) {
   setenv("GOLF_PDF", "off", 1);  // the PDFs are beside the files these runs are about
   ScriptTerminal terminal(script);
-  Club club(folder, terminal, env);
-  club.after_commit = after_unit;
-  run_program(club);
+  ClubRun run(folder, terminal, env);
+  run.club.after_commit = after_unit;
+  run_program(run);
 }
 
 Files recover(Env& env, const std::string& folder) {
-  ScriptTerminal terminal;
   {
-    Club club(folder, terminal, env);
+    Club club(folder, env);
     club.open_files();
   }
   return club_files(env, folder);

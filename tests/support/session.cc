@@ -22,8 +22,8 @@ SessionResult run_session(Env& env, const std::string& folder,
   ScriptTerminal terminal(lines);
   SessionResult result;
   {
-    Club club(folder, terminal, env);
-    result.status = run_program(club);
+    ClubRun run(folder, terminal, env);
+    result.status = run_program(run);
   }
   result.screen = terminal.plain_output();
   result.marked_screen = terminal.output();

@@ -1,0 +1,23 @@
+// One run of the club program: the club's stored state, and the run's
+// devices (the screen on `terminal`, the printer on the club's LPT1.TXT).
+#pragma once
+
+#include <string>
+
+#include "database/club.h"
+#include "runtime/devices.h"
+#include "runtime/screen.h"
+
+namespace golf {
+
+struct ClubRun {
+  ClubRun(const std::string& folder, Terminal& terminal, Env& env = Env::posix())
+      : club(folder, env), screen(terminal) {}
+
+  Club club;
+  Screen screen;
+  Devices devices{screen, club.printer_paper};
+  std::string print_job;  // the print job in progress, if any
+};
+
+}  // namespace golf
