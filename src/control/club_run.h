@@ -12,7 +12,15 @@ namespace golf {
 
 struct ClubRun {
   ClubRun(const std::string& folder, Terminal& terminal, Env& env = Env::posix())
-      : club(folder, env), screen(terminal) {}
+      : club(folder, env), screen(terminal) {
+#ifdef GOLF_CHECK_UNITS
+    screen.set_before_prompt([this] {
+      if (club.holds_changes()) prompt_with_changes_held();
+    });
+#endif
+  }
+  ClubRun(const ClubRun&) = delete;
+  ClubRun& operator=(const ClubRun&) = delete;
 
   Club club;
   Screen screen;

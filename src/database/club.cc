@@ -50,6 +50,12 @@ void Club::commit_unit() {
   if (after_commit) after_commit();
 }
 
+bool Club::holds_changes() {
+  for (StagedFile* file : staged_files())
+    if (file->holds_changes()) return true;
+  return false;
+}
+
 void Club::checkpoint() {
   if (!changed_since_checkpoint_) return;
   changed_since_checkpoint_ = false;

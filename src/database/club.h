@@ -17,6 +17,7 @@
 #include "database/player_lookup.h"
 #include "storage/env.h"
 #include "storage/journal.h"
+#include "storage/unit_of_work.h"
 #include "storage/record_file.h"
 #include "storage/text_file.h"
 
@@ -35,6 +36,8 @@ struct Club {
   // Ends a unit of work: its changes go to the journal, which is handed to
   // the disk, and then into the club files.
   void commit_unit();
+  // Whether a unit's changes are held back, not yet committed.
+  bool holds_changes();
   // Hands the club files to the disk and empties the journal.
   void checkpoint();
   // At the end of a run: an unfinished line is written, the last unit

@@ -28,6 +28,7 @@ void Screen::clear() {
 }
 
 std::string Screen::read_entry(bool inline_prompt) {
+  if (before_prompt_ && !answer_empty_after_end_) before_prompt_();
   std::optional<std::string> line;
   if (!input_ended_) line = terminal_.read_line();
   if (!line) {

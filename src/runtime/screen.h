@@ -36,6 +36,11 @@ class Screen : public TextOut {
   void answer_empty_after_end(bool on) { answer_empty_after_end_ = on; }
   bool input_ended() const { return input_ended_; }
 
+  // Called before every prompt reads its answer, except while prompts are
+  // answered empty after the end (the run checks that no unit's changes
+  // are held back then).
+  void set_before_prompt(std::function<void()> check) { before_prompt_ = std::move(check); }
+
  protected:
   void emit(std::string_view bytes) override { terminal_.write(bytes); }
 
@@ -47,6 +52,7 @@ class Screen : public TextOut {
   Terminal& terminal_;
   bool answer_empty_after_end_ = false;
   bool input_ended_ = false;
+  std::function<void()> before_prompt_;
 };
 
 }  // namespace golf

@@ -55,6 +55,7 @@ class RecordFile : public StagedFile {
   int64_t length() const;
 
   void set_staging(bool on) override { staging_ = on; }
+  bool holds_changes() const override { return !staged_.empty() || remove_staged_; }
   void collect_staged(Unit& unit) override;
   void apply_staged() override;
   void sync() override;

@@ -35,6 +35,7 @@ class TextFile : public TextOut, public StagedFile {
   const std::string& path() const { return path_; }
 
   void set_staging(bool on) override { staging_ = on; }
+  bool holds_changes() const override { return !staged_.empty(); }
   void collect_staged(Unit& unit) override;
   void apply_staged() override;
   void sync() override;
