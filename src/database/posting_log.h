@@ -1,5 +1,7 @@
-// GOLFPOST: the journal of posting days, score lines, last-ten corrections
-// and year clears. Each function writes one group of lines.
+// GOLFPOST: the posting log, a text file that only grows, of posting days,
+// score lines, last-ten corrections and year clears. (The journal that keeps
+// units of work whole is GOLF.JNL, in storage/journal.h.) Each function
+// writes one group of lines.
 #pragma once
 
 #include <string>

@@ -1,29 +1,9 @@
 #include "scoring/course_setup.h"
 
 #include "runtime/format.h"
+#include "scoring/hole_row.h"
 
 namespace golf {
-
-HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name) {
-  screen.blank_line();
-  screen.text(heading).field(stored_name).end_line();
-  screen.blank_line();
-  static const std::string hole_numbers = [] {
-    StringOut out;
-    for (int hole = 1; hole <= kHoles; ++hole) out.picture("####", hole);
-    return out.bytes;
-  }();
-  screen.text(hole_numbers).end_line();
-  HoleRow row;
-  int sum = 0;
-  for (int16_t& value : row.values) {
-    value = screen.ask_number_inline("   ");
-    sum += value;
-  }
-  row.sum = to_int16(sum);
-  screen.text("   ").number(row.sum).end_line();
-  return row;
-}
 
 namespace {
 

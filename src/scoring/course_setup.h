@@ -12,15 +12,4 @@ namespace golf {
 // record 1 of GOLFCLUB (the caller ends the unit).
 void setup_course(Screen& screen, CourseFile& course_file);
 
-// A row of eighteen hole values, as pars or as strokes, and their sum.
-struct HoleRow {
-  HoleValues values{};
-  int16_t sum = 0;
-};
-
-// Shows `heading` and the stored name above the hole numbers 1 to 18 (four
-// columns each); eighteen inline prompts then build one row under them,
-// ended on the same row by the sum in plain form.
-HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name);
-
 }  // namespace golf

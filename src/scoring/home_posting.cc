@@ -5,6 +5,7 @@
 #include "runtime/format.h"
 #include "scoring/player_prompt.h"
 #include "scoring/course_setup.h"
+#include "scoring/hole_row.h"
 #include "scoring/stroke_control.h"
 
 namespace golf {

@@ -105,8 +105,8 @@ TEST_F(TerminalTest, SpecialKeysAreIgnoredWhole) {
                           "\x1b[3~", "\x1b[2~", "\x1b[5~", "\x1b[6~",     // Delete, Insert, pages
                           "\x1bOP", "\x1b[[A", "\x1b[15~", "\x1b[1;5D"})  // F1, F1, F5, Ctrl-Left
     session.type(key);
-  session.type("\x1b");  // Escape alone
-  usleep(200000);
+  session.type("\x1b");  // Escape alone: taken as such once no byte follows in time
+  ASSERT_TRUE(session.wait_until_waiting_for_keys());
   session.type("YTH\r");
   ASSERT_TRUE(session.wait_for("SMYTH\r\nHDCP? "));
   session.type("0\rEND\r8\r");

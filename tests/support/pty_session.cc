@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 namespace golf::testing {
@@ -69,6 +71,26 @@ bool PtySession::wait_for(const std::string& text) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     read_some(100);
   }
+}
+
+bool PtySession::wait_until_waiting_for_keys() {
+  // Every key typed has been read from the terminal (none left in its
+  // input queue), and /proc/PID/syscall shows the program blocked in ppoll
+  // (271 on x86-64) with a null timeout (the third argument): the wait for
+  // the next key, not the moment's wait for the rest of a key's sequence.
+  std::string path = "/proc/" + std::to_string(pid_) + "/syscall";
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(path);
+    std::string number, fds, count, timeout;
+    int unread = 0;
+    bool keys_read = ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0;
+    if (keys_read && in >> number >> fds >> count >> timeout && number == "271" &&
+        timeout == "0x0")
+      return true;
+    read_some(5);
+  }
+  return false;
 }
 
 int PtySession::wait_exit() {

@@ -20,6 +20,9 @@ class PtySession {
   // Reads the screen until `text` has appeared after what earlier waits
   // consumed; false after a few seconds without it.
   bool wait_for(const std::string& text);
+  // Waits until the program waits for a key with no time limit (it has
+  // dealt with every key typed so far); false after a few seconds.
+  bool wait_until_waiting_for_keys();
   // Waits for the program to end; its exit status, or 128 + signal.
   int wait_exit();
   void signal(int signal_number);
