@@ -1,6 +1,7 @@
 #include "control/menu.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "control/print_jobs.h"
@@ -102,12 +103,14 @@ void show_menu(Screen& screen) {
   screen.blank_line();
 }
 
-const Selection& ask_selection(Screen& screen) {
+// The selection made; null at the end of input.
+const Selection* ask_selection(Screen& screen) {
   for (;;) {
     show_menu(screen);
-    int selection = screen.ask_number("ENTER SELECTION");
-    if (selection >= 1 && selection <= static_cast<int>(kSelections.size()))
-      return kSelections[static_cast<size_t>(selection - 1)];
+    std::optional<int16_t> selection = screen.ask_number("ENTER SELECTION");
+    if (!selection) return nullptr;
+    if (*selection >= 1 && *selection <= static_cast<int>(kSelections.size()))
+      return &kSelections[static_cast<size_t>(*selection - 1)];
   }
 }
 
@@ -124,10 +127,14 @@ void main_menu(ClubRun& run) {
   for (;;) {
     if (reset_colour) screen.colour(15);
     screen.end_line();  // ends a line an operation left open, or an empty one
-    const Selection& selection = ask_selection(screen);
-    screen.colour(selection.colour);
-    if (!selection.print_job.empty()) begin_print_job(run, selection.print_job);
-    After next = selection.run(run);
+    const Selection* selection = ask_selection(screen);
+    if (!selection) return;
+    screen.colour(selection->colour);
+    if (!selection->print_job.empty()) begin_print_job(run, selection->print_job);
+    After next = selection->run(run);
+    // At the end of input the program ends at once; end_program ends the
+    // print job after the last lines are stored.
+    if (screen.input_ended()) return;
     end_print_job(run);
     if (next == After::kEndProgram) return;
     reset_colour = next == After::kMenuResetColour;
@@ -143,15 +150,18 @@ void end_program(ClubRun& run) {
 }
 
 int run_program(ClubRun& run) {
-  try {
-    if (!start_up(run.screen, run.club)) return 0;
-    main_menu(run);
-  } catch (const EndOfInput&) {
-    // The keyboard is done: end as END PROGRAM does.
-  } catch (const ClubInUse& in_use) {
-    run.screen.close_open_line();
-    run.screen.text(in_use.what()).end_line();
-    return 1;
+  switch (start_up(run.screen, run.club)) {
+    case StartUp::kInUse:
+      run.screen.close_open_line();
+      run.screen.text("THE CLUB FILES ARE IN USE").end_line();
+      return 1;
+    case StartUp::kDeclined:
+      // The end of input at the creation question ends as END PROGRAM does.
+      if (!run.screen.input_ended()) return 0;
+      break;
+    case StartUp::kLoaded:
+      main_menu(run);  // until END PROGRAM or the end of input
+      break;
   }
   end_program(run);
   return 0;

@@ -7,10 +7,6 @@
 
 namespace golf {
 
-void open_files(Club& club) {
-  if (!club.open_files()) throw ClubInUse();
-}
-
 namespace {
 
 constexpr int kSkipsPerSortedRun = 4;  // the lookup's coarse skip: quarters
@@ -52,7 +48,8 @@ void show_history_warning(Screen& screen, const Club& club, int largest_history_
 bool create_database(Screen& screen, Club& club) {
   club.record_count = 1;
   screen.text("** WARNING DATA BASE NOT FOUND **").end_line();
-  if (screen.ask("CREATE NEW DATA BASE? Y/N") == "N") return false;
+  std::optional<std::string> answer = screen.ask("CREATE NEW DATA BASE? Y/N");
+  if (!answer || *answer == "N") return false;
   club.player_file.clear_buffer();
   club.player_file.write(1);
   club.index.write_empty();
@@ -95,10 +92,10 @@ bool load_database(Screen& screen, Club& club) {
   return true;
 }
 
-bool start_up(Screen& screen, Club& club) {
+StartUp start_up(Screen& screen, Club& club) {
   screen.colour(10);
-  open_files(club);
-  return load_database(screen, club);
+  if (!club.open_files()) return StartUp::kInUse;
+  return load_database(screen, club) ? StartUp::kLoaded : StartUp::kDeclined;
 }
 
 }  // namespace golf

@@ -26,11 +26,13 @@ void reset_season_values(PlayerWorkingSet& player) {
 }
 
 // Asks for the handicap and seeds the last ten with it; returns the handicap
-// to store.
-int16_t enter_handicap(Screen& screen, PlayerWorkingSet& player) {
-  int16_t entry = screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
-  if (entry == 0) return NO_SCORE;
-  int16_t seed = *seed_score(entry);
+// to store, nullopt at the end of input.
+std::optional<int16_t> enter_handicap(Screen& screen, PlayerWorkingSet& player) {
+  std::optional<int16_t> entry =
+      screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
+  if (!entry) return std::nullopt;
+  if (*entry == 0) return NO_SCORE;
+  int16_t seed = *seed_score(*entry);
   std::fill(player.last10.end() - kSeedSlots, player.last10.end(), seed);
   return entry;
 }
@@ -59,12 +61,12 @@ void add_player(Screen& screen, Club& club) {
   for (;;) {
     reset_season_values(player);
     set_active(club.player_file, true);
-    std::string answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");
-    if (answer == "END") return;
-    if (answer.empty()) continue;
+    std::optional<std::string> answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");
+    if (!answer || *answer == "END") return;
+    if (answer->empty()) continue;
     // The typed name goes into the buffer's name field: it is the name stored.
-    set_player_name(club.player_file, answer);
-    if (find_player(club.lookup(), answer)) {
+    set_player_name(club.player_file, *answer);
+    if (find_player(club.lookup(), *answer)) {
       screen.field(player_name(club.player_file)).text(" ALREADY ON FILE").end_line();
       reset_hole_values(player);
       continue;
@@ -73,8 +75,9 @@ void add_player(Screen& screen, Club& club) {
       screen.text("PLAYER FILE FULL").end_line();
       continue;
     }
-    int16_t handicap = enter_handicap(screen, player);
-    store_new_player(club, player, handicap);
+    std::optional<int16_t> handicap = enter_handicap(screen, player);
+    if (!handicap) return;
+    store_new_player(club, player, *handicap);
   }
 }
 

@@ -11,9 +11,10 @@ namespace golf {
 namespace {
 
 // A value prompt: the label and the current value, then "? ". 0 keeps the
-// value, ENTER_ZERO stores 0, anything else is stored as typed.
+// value, ENTER_ZERO stores 0, anything else is stored as typed. (A visit's
+// prompts always have an answer: after the end of input, an empty one.)
 void change_value(Screen& screen, const std::string& label, int16_t& value) {
-  int16_t entry = screen.ask_number(label + plain_form(value));
+  int16_t entry = screen.ask_number(label + plain_form(value)).value_or(0);
   if (entry == ENTER_ZERO)
     value = 0;
   else if (entry != 0)
@@ -64,7 +65,7 @@ void change_status(PlayerFile& player_file) {
 
 int ask_option(Screen& screen) {
   for (;;) {
-    int option = screen.ask_number("SELECT ");
+    int option = screen.ask_number("SELECT ").value_or(0);
     // Once the keyboard has ended, the answer is 4: the player is written.
     if (screen.input_ended()) return 4;
     if (option >= 1 && option <= 4) return option;
@@ -113,15 +114,15 @@ void file_maintenance(Screen& screen, Club& club) {
   screen.clear();
   for (;;) {
     screen.text("FILE MAINTENANCE").end_line();
-    std::string answer = screen.ask("ENTER NAME OR END ");
-    if (answer == "END") return;
+    std::optional<std::string> answer = screen.ask("ENTER NAME OR END ");
+    if (!answer || *answer == "END") return;
     // The heading is logged for every name typed, found or not: a unit of
     // its own, so that no prompt is asked while it is held back.
     log_maintenance_heading(club.posting_log, club.posting_date);
     club.commit_unit();
-    std::optional<int> record = find_player(club.lookup(), answer);
+    std::optional<int> record = find_player(club.lookup(), *answer);
     if (!record) {
-      screen.text(answer).text("  NOT ON FILE").end_line();
+      screen.text(*answer).text("  NOT ON FILE").end_line();
       continue;
     }
     club.player_file.read(*record);

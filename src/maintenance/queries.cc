@@ -8,12 +8,12 @@ namespace golf {
 void name_search(Screen& screen, const Club& club) {
   for (;;) {
     screen.blank_line();
-    std::string answer = screen.ask("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ");
-    if (answer == "END") return;
-    if (answer.empty()) continue;
+    std::optional<std::string> answer = screen.ask("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ");
+    if (!answer || *answer == "END") return;
+    if (answer->empty()) continue;
     for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
       std::string_view name = club.names[r];
-      if (name.starts_with(answer)) screen.field(name).text("  ");
+      if (name.starts_with(*answer)) screen.field(name).text("  ");
     }
     screen.text("** END LIST **").end_line();
   }
@@ -22,11 +22,11 @@ void name_search(Screen& screen, const Club& club) {
 void show_player_history(Screen& screen, Club& club) {
   for (;;) {
     screen.blank_line();
-    std::string answer = screen.ask("HISTORY... ENTER PLAYER NAME OR END ");
-    if (answer == "END") return;
-    std::optional<int> record = find_player(club.lookup(), answer);
+    std::optional<std::string> answer = screen.ask("HISTORY... ENTER PLAYER NAME OR END ");
+    if (!answer || *answer == "END") return;
+    std::optional<int> record = find_player(club.lookup(), *answer);
     if (!record) {
-      screen.text(answer).text(" NOT ON FILE").end_line();
+      screen.text(*answer).text(" NOT ON FILE").end_line();
       continue;
     }
     screen.clear();

@@ -28,7 +28,8 @@ void delete_history(Club& club) {
 }  // namespace
 
 bool clear_year_totals(Screen& screen, Club& club) {
-  if (screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != "Y") return false;
+  if (screen.ask("DO YOU WANT TO CLEAR THE YEAR TOTALS? Y/N") != std::optional<std::string>("Y"))
+    return false;
   log_year_clear(club.posting_log);
   PlayerWorkingSet player;
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
@@ -47,7 +48,8 @@ bool clear_year_totals(Screen& screen, Club& club) {
 }
 
 bool purge_history(Screen& screen, Club& club) {
-  if (screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != "Y") return false;
+  if (screen.ask(" DO YOU WANT TO REMOVE THE HISTORY FILE? Y/N") != std::optional<std::string>("Y"))
+    return false;
   for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
     club.player_file.read(r);
     club.player_file.set_int(player_field::kHistoryHead, 0);

@@ -42,7 +42,9 @@ void print_player_list(Devices& devices, Club& club) {
   Screen& screen = devices.screen;
   RecordFile& player_file = club.player_file;
   screen.clear();
-  bool active_only = screen.ask("PRINT ONLY ACTIVE PLAYERS? Y/N ") == "Y";
+  std::optional<std::string> answer = screen.ask("PRINT ONLY ACTIVE PLAYERS? Y/N ");
+  if (!answer) return;
+  bool active_only = *answer == "Y";
   screen.text(active_only ? "PRINTING ACTIVE PLAYERS" : "PRINTING PLAYER LIST").end_line();
   rebuild_name_index(screen, club.index, club.names, club.record_count);
   PagedPrintout pages(devices.printer, print_list_heading, kListHeadingLines, kListLastLine);

@@ -27,13 +27,13 @@ void Screen::clear() {
   end_line();
 }
 
-std::string Screen::read_entry(bool inline_prompt) {
+std::optional<std::string> Screen::read_entry(bool inline_prompt) {
   if (before_prompt_ && !answer_empty_after_end_) before_prompt_();
   std::optional<std::string> line;
   if (!input_ended_) line = terminal_.read_line();
   if (!line) {
     input_ended_ = true;
-    if (!answer_empty_after_end_) throw EndOfInput{};
+    if (!answer_empty_after_end_) return std::nullopt;
     line = "";
   }
   std::string entry = without_control_characters(std::move(*line));
@@ -44,28 +44,33 @@ std::string Screen::read_entry(bool inline_prompt) {
   return entry;
 }
 
-std::string Screen::ask(std::string_view prompt) {
+std::optional<std::string> Screen::ask(std::string_view prompt) {
   text(prompt).text("? ");
-  return std::string(trim_blanks(read_entry(false)));
+  std::optional<std::string> entry = read_entry(false);
+  if (!entry) return std::nullopt;
+  return std::string(trim_blanks(*entry));
 }
 
-int16_t Screen::ask_number_with(std::string_view prompt, bool inline_prompt,
-                                const std::function<bool(int16_t)>& accept) {
+std::optional<int16_t> Screen::ask_number_with(std::string_view prompt, bool inline_prompt,
+                                               const std::function<bool(int16_t)>& accept) {
   for (;;) {
     text(prompt);
     if (!inline_prompt) text("? ");
-    auto value = parse_whole_number(read_entry(inline_prompt));
+    std::optional<std::string> entry = read_entry(inline_prompt);
+    if (!entry) return std::nullopt;
+    auto value = parse_whole_number(*entry);
     if (value && (!accept || accept(*value))) return *value;
     close_open_line();
     text("ENTER A WHOLE NUMBER").end_line();
   }
 }
 
-int16_t Screen::ask_number(std::string_view prompt, const std::function<bool(int16_t)>& accept) {
+std::optional<int16_t> Screen::ask_number(std::string_view prompt,
+                                          const std::function<bool(int16_t)>& accept) {
   return ask_number_with(prompt, false, accept);
 }
 
-int16_t Screen::ask_number_inline(std::string_view prompt) {
+std::optional<int16_t> Screen::ask_number_inline(std::string_view prompt) {
   return ask_number_with(prompt, true, {});
 }
 

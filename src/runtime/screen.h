@@ -1,9 +1,13 @@
 // The screen with its prompts: question prompts end the screen line after the
-// answer, inline prompts leave it open so that several build one row.
+// answer, inline prompts leave it open so that several build one row. A
+// prompt gives no answer (nullopt) once the keyboard has nothing more to
+// give: the dialogue then returns without storing what it has not finished,
+// and the program ends as END PROGRAM does (input_ended() tells the menu).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +15,6 @@
 #include "runtime/text_out.h"
 
 namespace golf {
-
-// Thrown when the keyboard has nothing more to give: the program then ends as
-// END PROGRAM does.
-struct EndOfInput {};
 
 class Screen : public TextOut {
  public:
@@ -24,15 +24,16 @@ class Screen : public TextOut {
   void colour(int n) { terminal_.colour(n); }
 
   // Question prompt, text answer without surrounding blanks.
-  std::string ask(std::string_view prompt);
+  std::optional<std::string> ask(std::string_view prompt);
   // Question prompt, whole-number answer; `accept` may refuse a number as if
   // it were not one.
-  int16_t ask_number(std::string_view prompt, const std::function<bool(int16_t)>& accept = {});
+  std::optional<int16_t> ask_number(std::string_view prompt,
+                                    const std::function<bool(int16_t)>& accept = {});
   // Inline prompt, whole-number answer; the cursor stays after the entry.
-  int16_t ask_number_inline(std::string_view prompt);
+  std::optional<int16_t> ask_number_inline(std::string_view prompt);
 
   // After the end of input, answer every further prompt with an empty entry
-  // instead of throwing EndOfInput (used to complete a change in progress).
+  // instead of none (used to complete a change in progress).
   void answer_empty_after_end(bool on) { answer_empty_after_end_ = on; }
   bool input_ended() const { return input_ended_; }
 
@@ -45,8 +46,8 @@ class Screen : public TextOut {
   void emit(std::string_view bytes) override { terminal_.write(bytes); }
 
  private:
-  std::string read_entry(bool inline_prompt);
-  int16_t ask_number_with(std::string_view prompt, bool inline_prompt,
+  std::optional<std::string> read_entry(bool inline_prompt);
+  std::optional<int16_t> ask_number_with(std::string_view prompt, bool inline_prompt,
                           const std::function<bool(int16_t)>& accept);
 
   Terminal& terminal_;

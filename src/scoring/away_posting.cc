@@ -26,15 +26,18 @@ void post_away_scores(Screen& screen, Club& club) {
     if (!record) return;
     PlayerWorkingSet player;
     unpack_player(club.player_file, player);
-    std::string date = screen.ask("DATE PLAYED ");
-    int16_t score = screen.ask_number(" SCORE ");
-    std::string club_played = screen.ask(" CLUB PLAYED ");
+    std::optional<std::string> date = screen.ask("DATE PLAYED ");
+    if (!date) return;
+    std::optional<int16_t> score = screen.ask_number(" SCORE ");
+    if (!score) return;
+    std::optional<std::string> club_played = screen.ask(" CLUB PLAYED ");
+    if (!club_played) return;
     if (club.history.full()) {
       screen.text("HISTORY FILE FULL").end_line();
       continue;
     }
-    club.history.append(player.history_head, {date, club_played, score});
-    push_last10(player.last10, score);
+    club.history.append(player.history_head, {*date, *club_played, *score});
+    push_last10(player.last10, *score);
     pack_player(player, club.player_file);
     club.player_file.write(*record);
     club.commit_unit();

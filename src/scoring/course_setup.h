@@ -9,7 +9,8 @@
 namespace golf {
 
 // Club name and eighteen pars, asked again until confirmed, then stored as
-// record 1 of GOLFCLUB (the caller ends the unit).
-void setup_course(Screen& screen, CourseFile& course_file);
+// record 1 of GOLFCLUB (the caller ends the unit). False, with nothing
+// stored, at the end of input.
+bool setup_course(Screen& screen, CourseFile& course_file);
 
 }  // namespace golf

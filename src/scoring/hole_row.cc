@@ -4,7 +4,7 @@
 
 namespace golf {
 
-HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name) {
+std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name) {
   screen.blank_line();
   screen.text(heading).field(stored_name).end_line();
   screen.blank_line();
@@ -17,7 +17,9 @@ HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_vie
   HoleRow row;
   int sum = 0;
   for (int16_t& value : row.values) {
-    value = screen.ask_number_inline("   ");
+    std::optional<int16_t> entry = screen.ask_number_inline("   ");
+    if (!entry) return std::nullopt;
+    value = *entry;
     sum += value;
   }
   row.sum = to_int16(sum);

@@ -2,6 +2,7 @@
 // and a round's strokes.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "database/player_file.h"
@@ -17,7 +18,8 @@ struct HoleRow {
 
 // Shows `heading` and the stored name above the hole numbers 1 to 18 (four
 // columns each); eighteen inline prompts then build one row under them,
-// ended on the same row by the sum in plain form.
-HoleRow enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name);
+// ended on the same row by the sum in plain form. nullopt at the end of
+// input.
+std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name);
 
 }  // namespace golf

@@ -20,14 +20,16 @@ struct Round {
 };
 
 // Stores the date in the control record, logs it and starts the sheet.
-void start_posting_day(Devices& devices, Club& club) {
-  std::string date;
+// False at the end of input, with nothing stored.
+bool start_posting_day(Devices& devices, Club& club) {
+  std::optional<std::string> date;
   do date = devices.screen.ask("ENTER POSTING DATE AS MM/DD/YY ");
-  while (date.size() < kShortestDate);
+  while (date && date->size() < kShortestDate);
+  if (!date) return false;
 
   RecordFile& player_file = club.player_file;
   player_file.read(1);
-  player_file.set_text(control_field::kPostingDate, kNameWidth, date);
+  player_file.set_text(control_field::kPostingDate, kNameWidth, *date);
   club.posting_date = player_file.get_text(control_field::kPostingDate, kNameWidth);
   log_posting_date(club.posting_log, club.posting_date);
   devices.printer.text("        ").field(club.posting_date).text("   ");
@@ -35,11 +37,14 @@ void start_posting_day(Devices& devices, Club& club) {
   devices.printer.blank_line();
   player_file.write(1);
   club.commit_unit();
+  return true;
 }
 
-Round enter_round(Screen& screen, const PlayerFile& player_file) {
-  HoleRow strokes = enter_hole_row(screen, "ENTER SCORE FOR ", player_name(player_file));
-  return Round{strokes.values, strokes.sum};
+std::optional<Round> enter_round(Screen& screen, const PlayerFile& player_file) {
+  std::optional<HoleRow> strokes =
+      enter_hole_row(screen, "ENTER SCORE FOR ", player_name(player_file));
+  if (!strokes) return std::nullopt;
+  return Round{strokes->values, strokes->sum};
 }
 
 void update_statistics(PlayerWorkingSet& player, const Course& course, const Round& round) {
@@ -79,7 +84,8 @@ void store_round(Devices& devices, Club& club, int record, PlayerWorkingSet& pla
   devices.screen.blank_line();
 }
 
-// One pass of the player loop: a round posted or refused; false on "END".
+// One pass of the player loop: a round posted or refused; false on "END"
+// and at the end of input.
 bool post_one_round(Devices& devices, Club& club) {
   Screen& screen = devices.screen;
   std::optional<int> record = ask_for_player(
@@ -89,24 +95,28 @@ bool post_one_round(Devices& devices, Club& club) {
   if (!record) return false;
   PlayerWorkingSet player;
   unpack_player(club.player_file, player);
-  Round round = enter_round(screen, club.player_file);
-  if (screen.ask("DATA CORRECT (Y/N)") != "Y") return true;
-  int16_t points = screen.ask_number("Enter points OR wins earned");
+  std::optional<Round> round = enter_round(screen, club.player_file);
+  if (!round) return false;
+  std::optional<std::string> correct = screen.ask("DATA CORRECT (Y/N)");
+  if (!correct) return false;
+  if (*correct != "Y") return true;
+  std::optional<int16_t> points = screen.ask_number("Enter points OR wins earned");
+  if (!points) return false;
   if (club.history.full()) {
     screen.text("HISTORY FILE FULL").end_line();
     return true;
   }
-  player.wins = to_int16(player.wins + points);
-  store_round(devices, club, *record, player, round);
+  player.wins = to_int16(player.wins + *points);
+  store_round(devices, club, *record, player, *round);
   return true;
 }
 
 }  // namespace
 
 void post_home_scores(Devices& devices, Club& club) {
-  start_posting_day(devices, club);
+  if (!start_posting_day(devices, club)) return;
   if (!club.course_file.is_set_up()) {
-    setup_course(devices.screen, club.course_file);
+    if (!setup_course(devices.screen, club.course_file)) return;
     club.commit_unit();
   }
   club.course = club.course_file.load();

@@ -6,15 +6,17 @@ std::optional<int> ask_for_player(
     Screen& screen, std::string_view prompt, std::string_view lead,
     const std::function<std::optional<NamedRecord>(const std::string& answer)>& find) {
   for (;;) {
-    std::string answer = screen.ask(prompt);
-    if (answer == "END") return std::nullopt;
-    std::optional<NamedRecord> found = find(answer);
+    std::optional<std::string> answer = screen.ask(prompt);
+    if (!answer || *answer == "END") return std::nullopt;
+    std::optional<NamedRecord> found = find(*answer);
     if (!found) {
-      screen.text(answer).text(" NOT ON FILE").end_line();
+      screen.text(*answer).text(" NOT ON FILE").end_line();
       continue;
     }
     screen.text(lead).field(found->name).text("THE PLAYER YOU WANT?").end_line();
-    if (screen.ask("Y/N") == "Y") return found->record;
+    std::optional<std::string> confirmed = screen.ask("Y/N");
+    if (!confirmed) return std::nullopt;
+    if (*confirmed == "Y") return found->record;
   }
 }
 

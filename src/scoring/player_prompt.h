@@ -14,7 +14,8 @@ namespace golf {
 
 // Asks `prompt` until `find` knows the answer and the name it gives is
 // confirmed at "Y/N"; an unknown answer shows " NOT ON FILE", a known one the
-// line `lead`, the name, "THE PLAYER YOU WANT?". nullopt on "END".
+// line `lead`, the name, "THE PLAYER YOU WANT?". nullopt on "END" and at the
+// end of input.
 std::optional<int> ask_for_player(
     Screen& screen, std::string_view prompt, std::string_view lead,
     const std::function<std::optional<NamedRecord>(const std::string& answer)>& find);

@@ -36,7 +36,7 @@ TEST(UnitOfWork, PromptsAfterTheCommitOrWhileAnsweredEmptyAreAllowed) {
   EXPECT_EQ(held.run.screen.ask("VALUE"), "");  // the end of input, answered empty
   held.run.screen.answer_empty_after_end(false);
   held.run.club.commit_unit();
-  EXPECT_THROW(held.run.screen.ask("NAME"), EndOfInput);
+  EXPECT_EQ(held.run.screen.ask("NAME"), std::nullopt);  // the end of input
 }
 
 }  // namespace
