@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <cstdio>
+
 #include "control/menu.h"
 #include "database/club.h"
+#include "storage/journal.h"
 #include "support/script_terminal.h"
+#include "tools/club_check.h"
 
 namespace golf::fuzz {
 
@@ -45,6 +49,17 @@ void run_on_folder(const std::vector<std::string>& lines) {
   testing::ScriptTerminal terminal(lines);
   ClubRun run(fuzz_folder().path(), terminal);
   run_program(run);
+}
+
+void check_files_left(bool began_sound) {
+  std::vector<std::string> problems = check_club_files(Env::posix(), fuzz_folder().path());
+  bool found = false;
+  for (const std::string& problem : problems) {
+    if (!began_sound && !problem.starts_with(Journal::kName)) continue;
+    std::fprintf(stderr, "golf check after the run: %s\n", problem.c_str());
+    found = true;
+  }
+  if (found) std::abort();
 }
 
 }  // namespace golf::fuzz

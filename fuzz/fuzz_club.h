@@ -24,4 +24,9 @@ const testing::TempFolder& fuzz_folder();
 // sanitizer report is the finding.
 void run_on_folder(const std::vector<std::string>& lines);
 
+// The oracle after a run: golf check on the files it left. A run that began
+// with a sound club must leave a sound one (`began_sound`); any run must
+// leave its journal empty. Aborts with the problems otherwise.
+void check_files_left(bool began_sound);
+
 }  // namespace golf::fuzz

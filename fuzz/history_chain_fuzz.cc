@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                     "D",   "1",  "C",  "P1",  "Y",   "D",  "2",  "C",
                                     "END", "10", "P0", "P1",  "END", "8"};
   run_on_folder(lines);
+  check_files_left(/*began_sound=*/false);
   std::remove(folder.file("LPT1.TXT").c_str());
   return 0;
 }

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   folder.write("GOLFDATA", parts[3]);
   std::string name = parts[3].size() >= 150 ? parts[3].substr(132, 18) : "X";
   run_on_folder({"N", "3", "9", "N", "6", "7", "A", "END", "10", name, "END", "8"});
+  check_files_left(/*began_sound=*/false);
   std::remove(folder.file("LPT1.TXT").c_str());
   std::remove(folder.file("GOLFPOST").c_str());
   return 0;

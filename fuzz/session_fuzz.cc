@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   folder.write("GOLF.INX", "");
   std::string text(reinterpret_cast<const char*>(bytes), size);
   run_on_folder(lines_of(text));
+  check_files_left(/*began_sound=*/true);
   for (const char* name : {"LPT1.TXT", "GOLFPOST"}) std::remove(folder.file(name).c_str());
   return 0;
 }

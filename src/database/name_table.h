@@ -1,6 +1,15 @@
 // Every player's name by record number, held for the whole run, with what
 // makes finding a name fast: the players bearing each name, and how far the
 // table runs in name order from record 2.
+//
+// Fast paths: (1) the hash buckets find the records holding a name without
+// the described scan of the table, which stays as the reference
+// (scan_for_player; name_table_test compares the two on every name); a
+// lookup at 32,766 players costs a bucket probe instead of a scan of the
+// run's tail (BM_LookupPlayer). (2) Loaded from a mapped GOLFDATA, the names
+// are read where the records lie: start-up neither allocates nor copies the
+// 590 KB of names at 32,766 players, which was half its time
+// (BM_StartUpAndEnd).
 #pragma once
 
 #include <cstdint>

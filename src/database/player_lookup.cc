@@ -18,6 +18,12 @@ Bounds bounds_of(const PlayerLookup& lookup) {
 
 }  // namespace
 
+// Fast path: when records 2..sorted_count really are in name order, a binary
+// search finds the key's run and the table's buckets the records past it,
+// where the described lookup skips and scans (scan_for_player, kept as the
+// reference: name_table_test checks that both give the same record for
+// every name, on runs in order and not). BM_LookupPlayer measures it at 499,
+// 5,000 and 32,766 players.
 std::optional<int> lookup_player(const PlayerLookup& lookup, std::string_view key) {
   const NameTable& names = lookup.names;
   auto [record_count, sorted_count] = bounds_of(lookup);

@@ -12,11 +12,19 @@ namespace {
 constexpr int kListHeadingLines = 5;
 constexpr int kListLastLine = 56;  // at most 52 player lines a page
 
+// The columns of the player list and the season history (1-based).
+constexpr int kListTitleColumn = 20;
+constexpr int kListPageColumn = 50;
+constexpr int kListHandicapColumn = 22;
+constexpr int kHistoryClubColumn = 19;
+constexpr int kHistoryScoreColumn = 33;
+
 void print_list_heading(TextOut& out, int page_number) {
   out.blank_line();
-  out.column(20).text("PLAYER LIST ").column(50).text("PAGE ").number(page_number).end_line();
+  out.column(kListTitleColumn).text("PLAYER LIST ").column(kListPageColumn).text("PAGE ");
+  out.number(page_number).end_line();
   out.blank_line();
-  out.text("NAME").column(22).text("HDCP").end_line();
+  out.text("NAME").column(kListHandicapColumn).text("HDCP").end_line();
   out.blank_line();
 }
 
@@ -32,7 +40,8 @@ void print_history_heading(TextOut& out, const std::string& name) {
   out.blank_line();
   out.text("   SEASON HISTORY FOR  ").field(name).end_line();
   out.blank_line();
-  out.text("  DATE").column(19).text("CLUB").column(33).text("SCORE").end_line();
+  out.text("  DATE").column(kHistoryClubColumn).text("CLUB").column(kHistoryScoreColumn);
+  out.text("SCORE").end_line();
   out.blank_line();
 }
 

@@ -25,12 +25,28 @@ namespace {
 constexpr int kHeadingLines = 4;
 constexpr int kLastLine = 56;  // at most 53 player lines a page
 
+// The columns of the handicap report (1-based).
+constexpr int kDateColumn = 10;
+constexpr int kPageColumn = 70;
+constexpr int kHeadingBlanksColumn = 12;
+constexpr int kLast10TitleColumn = 36;
+constexpr int kLast10Column = 20;  // ten scores of four columns each
+constexpr int kYearBestColumn = 64;
+constexpr int kBestColumn = 70;
+constexpr int kPrevAverageColumn = 76;
+constexpr int kGamesColumn = 81;
+constexpr int kWinsColumn = 87;
+constexpr int kHandicapColumn = 92;
+
 void print_heading(TextOut& out, const std::string& posting_date, int page_number) {
   out.blank_line();
-  out.column(10).field(posting_date).column(70).text("  PAGE ").number(page_number).end_line();
+  out.column(kDateColumn).field(posting_date).column(kPageColumn).text("  PAGE ");
+  out.number(page_number).end_line();
   out.blank_line();
-  out.column(64).text("YEAR").text("     ").text("   PREV").text("       PTS/").end_line();
-  out.text("NAME").column(12).text("     ").column(36).text("LAST 10").column(64).text("BEST");
+  out.column(kYearBestColumn).text("YEAR").text("     ").text("   PREV").text("       PTS/");
+  out.end_line();
+  out.text("NAME").column(kHeadingBlanksColumn).text("     ").column(kLast10TitleColumn);
+  out.text("LAST 10").column(kYearBestColumn).text("BEST");
   out.text("  BEST").text("  AVG").text("  GAMES").text(" WINS").text(" HDCP").end_line();
 }
 
@@ -41,14 +57,14 @@ int16_t new_handicap(const Last10& last10) {
 
 void write_player_line(TextOut& out, const RecordFile& player_file, const PlayerWorkingSet& player,
                        int16_t handicap) {
-  out.field(player_name_view(player_file)).column(20);
+  out.field(player_name_view(player_file)).column(kLast10Column);
   for (int16_t score : player.last10) out.picture("####", score);
-  out.column(64).picture("###", player.year_best);
-  out.column(70).picture("###", player.best);
-  out.column(76).picture("###", player_file.get_int(player_field::kPrevAverage));
-  out.column(81).picture("###", player_file.get_int(player_field::kGames));
-  out.column(87).picture("###", player.wins);
-  out.column(92).picture("###", handicap).end_line();
+  out.column(kYearBestColumn).picture("###", player.year_best);
+  out.column(kBestColumn).picture("###", player.best);
+  out.column(kPrevAverageColumn).picture("###", player_file.get_int(player_field::kPrevAverage));
+  out.column(kGamesColumn).picture("###", player_file.get_int(player_field::kGames));
+  out.column(kWinsColumn).picture("###", player.wins);
+  out.column(kHandicapColumn).picture("###", handicap).end_line();
 }
 
 }  // namespace

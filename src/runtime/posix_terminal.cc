@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "storage/posix_io.h"
+#include "runtime/write_all.h"
 
 namespace golf {
 

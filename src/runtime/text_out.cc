@@ -18,6 +18,11 @@ bool is_plain(std::string_view s) {
 
 }  // namespace
 
+// Fast path: plain ASCII (names, numbers, headings) goes straight to the
+// line, one column a byte; any_text, which handles UTF-8 and zero bytes
+// character by character, is the reference it must agree with
+// (text_out_test). It saves about 1.4 thousand instructions per posted
+// round; BM_PostedRoundInMemory shows it.
 TextOut& TextOut::text(std::string_view s) {
   return is_plain(s) ? ascii(s) : any_text(s);
 }

@@ -18,6 +18,9 @@ class TextOut {
   // Text as it stands, but for zero bytes (a stored text never written),
   // which show as blanks.
   TextOut& text(std::string_view s);
+  // The same by the character-by-character path alone: the reference that
+  // text()'s fast path for plain ASCII is tested against.
+  TextOut& text_by_characters(std::string_view s) { return any_text(s); }
   // A stored text field in a column layout: its first `width` bytes (all of
   // it by default) without cutting a character, then one blank for every byte
   // beyond the first of each character and for every byte left out, so that

@@ -1,5 +1,11 @@
 // A file's bytes held in memory: filled by one read without clearing the
 // memory first, and kept equal to the file as records are written.
+//
+// Fast path: where the file system offers it, the image is the file itself,
+// mapped (File::map), so loading GOLFDATA reads nothing into memory of its
+// own and the name table can point into it (BM_StartUpAndEnd). The held
+// copy is the plain form; MemoryEnv, which maps nothing, runs every test of
+// it.
 #pragma once
 
 #include <algorithm>

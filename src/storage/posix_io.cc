@@ -30,21 +30,6 @@ int open_regular_file(const std::string& path, int flags) {
   return fd;
 }
 
-int write_all(int fd, std::string_view bytes, long long offset) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const char* from = bytes.data() + done;
-    size_t left = bytes.size() - done;
-    ssize_t n = offset < 0 ? ::write(fd, from, left)
-                           : ::pwrite(fd, from, left, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 void sync_data(int fd, const std::string& path) {
   // EINVAL: the file lives where data cannot be synchronised (a pipe, some
   // special file systems); there is nothing more to hand to a disk.

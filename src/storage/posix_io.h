@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/write_all.h"  // the one write loop, shared with the terminal
+
 namespace golf {
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
@@ -14,11 +16,6 @@ void open_standard_descriptors();
 // Opens `path` with `flags` (O_CLOEXEC added, mode 0644 when created). Throws
 // FileError when it cannot be opened or is not a regular file.
 int open_regular_file(const std::string& path, int flags);
-
-// Writes all of `bytes` at the descriptor's position (offset < 0) or at
-// `offset`, going on after interrupted and short writes. Returns 0, or the
-// errno of the write that failed (ENOSPC for one that wrote nothing).
-int write_all(int fd, std::string_view bytes, long long offset = -1);
 
 // Hands the file's data to the disk; throws FileError naming `path`.
 void sync_data(int fd, const std::string& path);

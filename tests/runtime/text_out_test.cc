@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "storage/text_file.h"
 #include "support/temp_folder.h"
 
@@ -52,6 +55,24 @@ TEST(TextOut, StoredFieldsKeepTheirColumns) {
   EXPECT_EQ(out.bytes, "M\xC3\x9CLLER" + std::string(12, ' ') + "|\n" +     //
                            "M\xC3\x9CLLER" + std::string(5, ' ') + "|\n" +  //
                            "TOTAL     |\nABCDEFGHI |\nA C|\n");
+}
+
+// The fast path for plain ASCII lays out exactly as the character-by-
+// character path: same bytes, same columns, same wrapping at the width.
+TEST(TextOut, PlainTextFastPathMatchesTheReference) {
+  const std::vector<std::string> pieces = {"SMITH", "", " 12 ", std::string(40, 'x'),
+                                           "RABBIT/SKIN SHEET ", std::string(131, 'y'), "~!"};
+  for (int width : {0, 132, 20}) {
+    Captured fast(width);
+    Captured reference(width);
+    for (const std::string& piece : pieces) {
+      fast.text(piece).zone();
+      reference.text_by_characters(piece).zone();
+    }
+    fast.end_line();
+    reference.end_line();
+    EXPECT_EQ(fast.bytes, reference.bytes) << "width " << width;
+  }
 }
 
 TEST(Printer, LinesReachingColumn133ContinueOnTheNextLine) {

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The folders of src/ form layers: a file includes only headers of its own
+# folder and of the folders before it in this order (src/README.md).
+set -euo pipefail
+src=$1/src
+order=(runtime storage database scoring reports maintenance printing tools control)
+status=0
+for i in "${!order[@]}"; do
+  folder=${order[$i]}
+  allowed=("${order[@]:0:$((i + 1))}")
+  while IFS=: read -r file included; do
+    target=${included%%/*}
+    ok=0
+    for a in "${allowed[@]}"; do [ "$target" = "$a" ] && ok=1; done
+    if [ $ok -eq 0 ]; then
+      echo "${file#$src/} includes $included: $target is not below $folder"
+      status=1
+    fi
+  done < <(grep -rHoP '^#include "\K[a-z_]+/[a-z_/]+\.h' "$src/$folder" || true)
+done
+[ $status -eq 0 ] && echo "layers OK"
+exit $status
