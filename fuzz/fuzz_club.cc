@@ -1,15 +1,14 @@
 #include "fuzz_club.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include <cstdio>
-
 #include "control/menu.h"
 #include "database/club.h"
+#include "database/club_check.h"
 #include "storage/journal.h"
 #include "support/script_terminal.h"
-#include "tools/club_check.h"
 
 namespace golf::fuzz {
 

@@ -7,10 +7,10 @@
 
 #include "control/menu.h"
 #include "control/startup.h"
-#include "tools/tools.h"
+#include "runtime/posix_terminal.h"
 #include "storage/file_error.h"
 #include "storage/posix_io.h"
-#include "runtime/posix_terminal.h"
+#include "tools/tools.h"
 
 int main(int argc, char** argv) {
   golf::open_standard_descriptors();

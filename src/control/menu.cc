@@ -38,7 +38,9 @@ constexpr std::array<Selection, 12> kSelections = {{
        post_home_scores(r.devices, r.club);
        return After::kMenuKeepColour;
      }},
-    {"CLEAR YEAR TOTALS", 15, {},
+    {"CLEAR YEAR TOTALS",
+     15,
+     {},
      [](ClubRun& r) {
        return clear_year_totals(r.screen, r.club) ? After::kEndProgram : After::kMenuResetColour;
      }},
@@ -47,12 +49,16 @@ constexpr std::array<Selection, 12> kSelections = {{
        print_report(r.devices, r.club);
        return After::kMenuResetColour;
      }},
-    {"FILE MAINTENANCE", 12, {},
+    {"FILE MAINTENANCE",
+     12,
+     {},
      [](ClubRun& r) {
        file_maintenance(r.screen, r.club);
        return After::kMenuResetColour;
      }},
-    {"ADD NEW PLAYER", 7, {},
+    {"ADD NEW PLAYER",
+     7,
+     {},
      [](ClubRun& r) {
        add_player(r.screen, r.club);
        return After::kMenuResetColour;
@@ -62,7 +68,9 @@ constexpr std::array<Selection, 12> kSelections = {{
        print_year_history(r.devices, r.club);
        return After::kMenuResetColour;
      }},
-    {"NAME SEARCH", 9, {},
+    {"NAME SEARCH",
+     9,
+     {},
      [](ClubRun& r) {
        name_search(r.screen, r.club);
        return After::kMenuResetColour;
@@ -73,16 +81,22 @@ constexpr std::array<Selection, 12> kSelections = {{
        print_player_list(r.devices, r.club);
        return After::kMenuResetColour;
      }},
-    {"LIST PLAYER HISTORY", 12, {},
+    {"LIST PLAYER HISTORY",
+     12,
+     {},
      [](ClubRun& r) {
        show_player_history(r.screen, r.club);
        return After::kMenuResetColour;
      }},
-    {"PURGE HISTORY FILE", 13, {},
+    {"PURGE HISTORY FILE",
+     13,
+     {},
      [](ClubRun& r) {
        return purge_history(r.screen, r.club) ? After::kEndProgram : After::kMenuResetColour;
      }},
-    {"POST AWAY SCORES", 14, {},
+    {"POST AWAY SCORES",
+     14,
+     {},
      [](ClubRun& r) {
        post_away_scores(r.screen, r.club);
        return After::kMenuResetColour;
@@ -154,6 +168,10 @@ int run_program(ClubRun& run) {
     case StartUp::kInUse:
       run.screen.close_open_line();
       run.screen.text("THE CLUB FILES ARE IN USE").end_line();
+      return 1;
+    case StartUp::kJournalDamaged:
+      run.screen.close_open_line();
+      run.screen.text(journal_damage_message(run.club.journal_damaged_at)).end_line();
       return 1;
     case StartUp::kDeclined:
       // The end of input at the creation question ends as END PROGRAM does.

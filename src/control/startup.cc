@@ -94,7 +94,14 @@ bool load_database(Screen& screen, Club& club) {
 
 StartUp start_up(Screen& screen, Club& club) {
   screen.colour(10);
-  if (!club.open_files()) return StartUp::kInUse;
+  switch (club.open_files()) {
+    case Club::Opened::kInUse:
+      return StartUp::kInUse;
+    case Club::Opened::kJournalDamaged:
+      return StartUp::kJournalDamaged;
+    case Club::Opened::kOpened:
+      break;
+  }
   return load_database(screen, club) ? StartUp::kLoaded : StartUp::kDeclined;
 }
 

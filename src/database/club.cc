@@ -15,15 +15,20 @@ Club::Club(const std::string& folder_path, Env& file_system)
 
 std::vector<StagedFile*> Club::staged_files() {
   // The order in which a unit's changes are made in place.
-  return {&posting_log, &printer_paper, &history.staged(), &player_file, &index.staged(), &course_file.staged()};
+  return {&posting_log, &printer_paper,  &history.staged(),
+          &player_file, &index.staged(), &course_file.staged()};
 }
 
-bool Club::open_files() {
+Club::Opened Club::open_files() {
   // The lock comes first, so a second run writes nothing at all; then what
   // an interrupted run committed is made whole before anything is read.
   lock = env.lock(player_file.path());
-  if (!lock) return false;
-  journal.recover();
+  if (!lock) return Opened::kInUse;
+  Journal::Recovery recovery = journal.recover();
+  if (recovery.damaged()) {
+    journal_damaged_at = recovery.damaged_at;
+    return Opened::kJournalDamaged;
+  }
   // A new journal's entry in the folder must reach the disk before a unit
   // is trusted to it; files created empty lose nothing to a power cut.
   bool new_journal = !env.exists(journal.path());
@@ -35,7 +40,7 @@ bool Club::open_files() {
   journal.open();
   if (new_journal) env.sync_folder(folder);
   for (StagedFile* file : staged_files()) file->set_staging(true);
-  return true;
+  return Opened::kOpened;
 }
 
 void Club::commit_unit() {

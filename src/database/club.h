@@ -17,9 +17,9 @@
 #include "database/player_lookup.h"
 #include "storage/env.h"
 #include "storage/journal.h"
-#include "storage/unit_of_work.h"
 #include "storage/record_file.h"
 #include "storage/text_file.h"
+#include "storage/unit_of_work.h"
 
 namespace golf {
 
@@ -29,10 +29,13 @@ struct Club {
   // The files live in `folder` of `env`.
   explicit Club(const std::string& folder, Env& env = Env::posix());
 
-  // Locks the club files (false while another run holds them), applies what
-  // a journal left from an interrupted run, and opens the files and the
-  // journal. Changes are held back from then on, until a unit is committed.
-  bool open_files();
+  // Locks the club files, applies what a journal left from an interrupted
+  // run, and opens the files and the journal. Changes are held back from
+  // then on, until a unit is committed. Nothing is opened or changed while
+  // another run holds the lock, or when the journal is damaged
+  // (journal_damaged_at says where).
+  enum class Opened { kOpened, kInUse, kJournalDamaged };
+  Opened open_files();
   // Ends a unit of work: its changes go to the journal, which is handed to
   // the disk, and then into the club files.
   void commit_unit();
@@ -57,6 +60,7 @@ struct Club {
   CourseFile course_file;  // GOLFCLUB
   Journal journal;         // GOLF.JNL
   std::unique_ptr<Lock> lock;
+  int64_t journal_damaged_at = -1;
   // Called after each commit (tests only).
   std::function<void()> after_commit;
 

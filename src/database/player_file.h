@@ -14,7 +14,7 @@ namespace golf {
 
 constexpr int kPlayerRecordLength = 132;
 constexpr int kNameWidth = 18;
-constexpr int kFirstPlayerRecord = 2;    // record 1 is the control record
+constexpr int kFirstPlayerRecord = 2;  // record 1 is the control record
 constexpr int kHoles = 18;
 constexpr int kNineHoles = 9;
 constexpr int kLastTenSlots = 10;

@@ -1,5 +1,6 @@
 #include "printing/print_pages.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,16 +17,31 @@ namespace golf {
 
 namespace {
 
+[[noreturn]] void fail(const std::string& path) {
+  throw std::runtime_error(path + ": " + std::strerror(errno));
+}
+
+// Creates `path` as a new empty file: false when the name is taken by
+// anything (a link too, even one leading nowhere), which is never followed.
+bool create_new_file(const std::string& path) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) return false;
+  if (fd < 0) fail(path);
+  close(fd);
+  return true;
+}
+
 // printouts/2026-12-12-1830-report-run.pdf, or -2, -3, ... after it when
-// that name is taken.
+// that name is taken, created new (the helper writes into it).
 std::string new_printout_path(const std::string& folder, std::string_view job) {
   std::string printouts = path_in(folder, "printouts");
-  if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST)
-    throw std::runtime_error(printouts + ": " + std::strerror(errno));
+  if (mkdir(printouts.c_str(), 0755) != 0 && errno != EEXIST) fail(printouts);
+  struct stat info {};
+  if (lstat(printouts.c_str(), &info) != 0) fail(printouts);
+  if (!S_ISDIR(info.st_mode)) throw std::runtime_error(printouts + ": not a folder");
   std::string base = path_in(printouts, local_time_stamp() + "-" + std::string(job));
   std::string path = base + ".pdf";
-  for (int n = 2; access(path.c_str(), F_OK) == 0; ++n)
-    path = base + "-" + std::to_string(n) + ".pdf";
+  for (int n = 2; !create_new_file(path); ++n) path = base + "-" + std::to_string(n) + ".pdf";
   return path;
 }
 
@@ -50,7 +66,7 @@ std::string print_pages(const std::string& folder, std::string_view job,
   } else {
     char passing[] = "/tmp/golf-printout-XXXXXX.pdf";
     int fd = mkstemps(passing, 4);
-    if (fd < 0) throw std::runtime_error(std::string("/tmp: ") + std::strerror(errno));
+    if (fd < 0) fail("/tmp");
     close(fd);
     path = passing;
   }

@@ -48,7 +48,7 @@ class Screen : public TextOut {
  private:
   std::optional<std::string> read_entry(bool inline_prompt);
   std::optional<int16_t> ask_number_with(std::string_view prompt, bool inline_prompt,
-                          const std::function<bool(int16_t)>& accept);
+                                         const std::function<bool(int16_t)>& accept);
 
   Terminal& terminal_;
   bool answer_empty_after_end_ = false;

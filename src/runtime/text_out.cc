@@ -62,6 +62,13 @@ TextOut& TextOut::wrapped(std::string_view s) {
 TextOut& TextOut::field(std::string_view stored, size_t width) {
   if (width == std::string_view::npos) width = stored.size();
   std::string_view shown = utf8_prefix(stored, width);
+  // A hand-made or damaged file never sends a control sequence anywhere:
+  // control bytes show as blanks, as zero bytes do.
+  std::string blanked;
+  if (holds_control_bytes(shown)) {
+    blanked = blank_control_bytes(shown);
+    shown = blanked;
+  }
   text(shown);
   return blanks(static_cast<int>(width) - text_columns(shown));
 }

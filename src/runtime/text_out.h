@@ -24,7 +24,8 @@ class TextOut {
   // A stored text field in a column layout: its first `width` bytes (all of
   // it by default) without cutting a character, then one blank for every byte
   // beyond the first of each character and for every byte left out, so that
-  // it takes exactly `width` columns (padded when the text is shorter) and what follows lines up.
+  // it takes exactly `width` columns (padded when the text is shorter) and
+  // what follows lines up. Control bytes (below 32, and 127) show as blanks.
   TextOut& field(std::string_view stored, size_t width = std::string_view::npos);
   TextOut& number(int64_t value);  // plain form
   TextOut& picture(std::string_view picture, int64_t numerator, int64_t denominator = 1);

@@ -56,4 +56,21 @@ std::string_view utf8_prefix(std::string_view text, size_t max_bytes) {
   return text.substr(0, end);
 }
 
+bool holds_control_bytes(std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if ((byte != 0 && byte < 32) || byte == 127) return true;
+  }
+  return false;
+}
+
+std::string blank_control_bytes(std::string_view text) {
+  std::string blanked(text);
+  for (char& c : blanked) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+  return blanked;
+}
+
 }  // namespace golf

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace golf {
@@ -13,6 +14,12 @@ size_t utf8_length_at(std::string_view text, size_t i);
 
 // The columns `text` takes on the screen or on paper.
 int text_columns(std::string_view text);
+
+// Whether `text` holds a control byte other than zero (1-31, or 127): bytes
+// a stored text must never send to a terminal, a printer or a spreadsheet.
+bool holds_control_bytes(std::string_view text);
+// The text with every byte below 32 and the byte 127 as a blank.
+std::string blank_control_bytes(std::string_view text);
 
 // The longest start of `text` of at most `max_bytes` bytes that does not cut
 // a character in two.

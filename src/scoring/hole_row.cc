@@ -4,7 +4,8 @@
 
 namespace golf {
 
-std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name) {
+std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading,
+                                      std::string_view stored_name) {
   screen.blank_line();
   screen.text(heading).field(stored_name).end_line();
   screen.blank_line();

@@ -20,6 +20,7 @@ struct HoleRow {
 // columns each); eighteen inline prompts then build one row under them,
 // ended on the same row by the sum in plain form. nullopt at the end of
 // input.
-std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading, std::string_view stored_name);
+std::optional<HoleRow> enter_hole_row(Screen& screen, std::string_view heading,
+                                      std::string_view stored_name);
 
 }  // namespace golf

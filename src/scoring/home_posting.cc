@@ -3,9 +3,9 @@
 #include "database/club.h"
 #include "database/posting_log.h"
 #include "runtime/format.h"
-#include "scoring/player_prompt.h"
 #include "scoring/course_setup.h"
 #include "scoring/hole_row.h"
+#include "scoring/player_prompt.h"
 #include "scoring/stroke_control.h"
 
 namespace golf {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace golf {
 
@@ -65,6 +66,16 @@ class Env {
   virtual bool exists(const std::string& path) = 0;
   // Removes the file; a missing one is no error.
   virtual void remove(const std::string& path) = 0;
+  // Removes an empty folder.
+  virtual void remove_folder(const std::string& path) = 0;
+  // Gives the file or folder `from` the name `to`; false, changing nothing,
+  // when something has that name already.
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+  // What stands at `path`, its last name not followed when it is a link.
+  enum class Kind { kMissing, kFile, kFolder, kLink, kOther };
+  virtual Kind kind_of(const std::string& path) = 0;
+  // The names in `folder` ("." and ".." left out).
+  virtual std::vector<std::string> list_folder(const std::string& folder) = 0;
   // Hands the folder's entries (files created or removed) to the disk.
   virtual void sync_folder(const std::string& folder) = 0;
   // An exclusive lock on `path` for this run, or nullptr while another run

@@ -96,7 +96,8 @@ bool decode_body(std::string_view body, const std::vector<std::string>& known, U
 
 std::string encode_unit(const Unit& unit) {
   size_t body_size = 0;
-  for (const FileChange& change : unit) body_size += kFixedBytes + change.file.size() + change.bytes.size();
+  for (const FileChange& change : unit)
+    body_size += kFixedBytes + change.file.size() + change.bytes.size();
   // The header goes in front once the body's checksum is known.
   std::string out(kHeaderBytes, '\0');
   out.reserve(kHeaderBytes + body_size + kCommitMark.size());
@@ -117,24 +118,52 @@ std::string encode_unit(const Unit& unit) {
   return out;
 }
 
+namespace {
+
+// The whole unit at the start of `rest` into `unit`: its length in bytes,
+// or 0 when no sound unit starts there.
+size_t decode_unit(std::string_view rest, const std::vector<std::string>& known, Unit& unit) {
+  if (rest.size() < kHeaderBytes || !rest.starts_with(kUnitMark)) return 0;
+  uint64_t length = get(rest, kLengthAt, kLengthBytes);
+  if (length > static_cast<uint64_t>(Journal::kMaxUnitBytes)) return 0;
+  if (rest.size() - kHeaderBytes < length + kCommitMark.size()) return 0;
+  std::string_view body = rest.substr(kHeaderBytes, length);
+  if (checksum(body) != get(rest, kChecksumAt, kChecksumBytes)) return 0;
+  if (rest.substr(kHeaderBytes + length, kCommitMark.size()) != kCommitMark) return 0;
+  if (!decode_body(body, known, unit)) return 0;
+  return kHeaderBytes + length + kCommitMark.size();
+}
+
+// Whether a sound unit starts anywhere after byte `at`: then what lies at
+// `at` is damage, not a unit cut short by the end of the last append.
+bool sound_unit_after(std::string_view bytes, size_t at, const std::vector<std::string>& known) {
+  for (size_t p = bytes.find(kUnitMark, at + 1); p != std::string_view::npos;
+       p = bytes.find(kUnitMark, p + 1)) {
+    Unit unit;
+    if (decode_unit(bytes.substr(p), known, unit) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known) {
   JournalContents contents;
   size_t at = 0;
   while (at < bytes.size()) {
-    std::string_view rest = bytes.substr(at);
-    if (rest.size() < kHeaderBytes || !rest.starts_with(kUnitMark)) break;
-    uint64_t length = get(rest, kLengthAt, kLengthBytes);
-    if (rest.size() - kHeaderBytes < length + kCommitMark.size()) break;
-    std::string_view body = rest.substr(kHeaderBytes, length);
-    if (checksum(body) != get(rest, kChecksumAt, kChecksumBytes)) break;
-    if (rest.substr(kHeaderBytes + length, kCommitMark.size()) != kCommitMark) break;
     Unit unit;
-    if (!decode_body(body, known, unit)) break;
+    size_t length = decode_unit(bytes.substr(at), known, unit);
+    if (length == 0) break;
     contents.units.push_back(std::move(unit));
-    at += kHeaderBytes + length + kCommitMark.size();
+    at += length;
   }
   contents.committed_bytes = static_cast<int64_t>(at);
-  contents.torn_tail = at < bytes.size();
+  if (at < bytes.size()) {
+    if (sound_unit_after(bytes, at, known))
+      contents.damaged_at = static_cast<int64_t>(at);
+    else
+      contents.torn_tail = true;
+  }
   return contents;
 }
 
@@ -149,6 +178,11 @@ void Journal::open() {
 
 void Journal::append(const Unit& unit) {
   open();
+  size_t unit_bytes = 0;
+  for (const FileChange& change : unit) unit_bytes += change.file.size() + change.bytes.size();
+  if (unit_bytes > static_cast<size_t>(kMaxUnitBytes))
+    throw FileError(path(), "a unit of work of " + std::to_string(unit_bytes) +
+                                " bytes is more than the journal holds");
   std::string bytes = encode_unit(unit);
   try {
     file_->write(size_, bytes);
@@ -196,19 +230,26 @@ void Journal::apply(const Unit& unit,
   }
 }
 
-int Journal::recover() {
-  if (!env_.exists(path())) return 0;
+Journal::Recovery Journal::recover() {
+  if (!env_.exists(path())) return {};
   open();
-  if (size_ == 0) return 0;
+  if (size_ == 0) return {};
   std::string bytes = read_all(*file_);
   JournalContents contents = decode_journal(bytes, known_files_);
+  // Damage before a sound unit: applying the units before it would turn the
+  // club back; nothing is applied and nothing changed.
+  if (contents.damaged_at >= 0) return {0, contents.damaged_at};
   std::vector<std::pair<std::string, std::unique_ptr<File>>> open_files;
   for (const Unit& unit : contents.units) apply(unit, open_files);
   for (auto& [name, file] : open_files)
     if (file) file->sync();
   env_.sync_folder(folder_.empty() ? "." : folder_);
   clear();
-  return static_cast<int>(contents.units.size());
+  return {static_cast<int>(contents.units.size()), -1};
+}
+
+std::string journal_damage_message(int64_t at) {
+  return std::string(Journal::kName) + " IS DAMAGED AT BYTE " + std::to_string(at);
 }
 
 }  // namespace golf

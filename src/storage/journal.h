@@ -27,12 +27,15 @@ struct FileChange {
 };
 using Unit = std::vector<FileChange>;
 
-// What a journal holds: its committed units, and whether bytes after the
-// last of them (a unit cut short, or damage) were left out.
+// What a journal holds: its committed units up to the first that is not
+// sound, and what follows them: nothing, a torn tail (the last unit cut
+// short: dropped), or damage (a unit that is not sound with a sound one
+// after it: the journal cannot be trusted, and nothing of it is applied).
 struct JournalContents {
   std::vector<Unit> units;
   int64_t committed_bytes = 0;
   bool torn_tail = false;
+  int64_t damaged_at = -1;  // the byte where the damage starts, or -1
 };
 
 // Encodes one unit as it is appended to the journal.
@@ -41,19 +44,31 @@ std::string encode_unit(const Unit& unit);
 // among `known_files` makes that unit and the rest count as damage.
 JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known_files);
 
+// "GOLF.JNL IS DAMAGED AT BYTE n": the program and every tool stop with it.
+std::string journal_damage_message(int64_t at);
+
 class Journal {
  public:
   static constexpr const char* kName = "GOLF.JNL";
   // Past this size the journal is emptied at the end of the next unit.
   static constexpr int64_t kCheckpointBytes = 4 << 20;
+  // The most a unit may hold (its length fields have 32 bits): a larger one
+  // is refused whole, and a unit claiming more is not sound.
+  static constexpr int64_t kMaxUnitBytes = int64_t{1} << 30;
 
   // The journal of the club files `known_files` in `folder`.
   Journal(Env& env, std::string folder, std::vector<std::string> known_files);
 
   // Applies the committed units still in the journal to the club files,
-  // hands them to the disk and empties the journal. Returns the units
-  // applied. A crash while it runs leaves the journal to do it again.
-  int recover();
+  // hands them to the disk and empties the journal. A crash while it runs
+  // leaves the journal to do it again. A damaged journal is left as it is
+  // and nothing is applied: `damaged_at` says where.
+  struct Recovery {
+    int units_applied = 0;
+    int64_t damaged_at = -1;
+    bool damaged() const { return damaged_at >= 0; }
+  };
+  Recovery recover();
 
   void open();
   void close() { file_.reset(); }

@@ -1,6 +1,8 @@
 // Env on the POSIX file system.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,10 +89,58 @@ class PosixEnv : public Env {
     throw FileError(path, errno);
   }
 
-  bool exists(const std::string& path) override { return ::access(path.c_str(), F_OK) == 0; }
+  // Whatever stands at the name counts, a link too (even one leading
+  // nowhere): opening it is then a file error, never a new file through it.
+  bool exists(const std::string& path) override {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+  }
 
   void remove(const std::string& path) override {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, errno);
+  }
+
+  void remove_folder(const std::string& path) override {
+    if (::rmdir(path.c_str()) != 0) throw FileError(path, errno);
+  }
+
+  bool rename(const std::string& from, const std::string& to) override {
+    // Never over an existing name.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno == EEXIST || errno == ENOTEMPTY) return false;
+    if (errno != EINVAL) throw FileError(to, errno);
+    // A file system without RENAME_NOREPLACE: the name checked first.
+    if (kind_of(to) != Kind::kMissing) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) throw FileError(to, errno);
+    return true;
+  }
+
+  Kind kind_of(const std::string& path) override {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return Kind::kMissing;
+      throw FileError(path, errno);
+    }
+    if (S_ISREG(info.st_mode)) return Kind::kFile;
+    if (S_ISDIR(info.st_mode)) return Kind::kFolder;
+    if (S_ISLNK(info.st_mode)) return Kind::kLink;
+    return Kind::kOther;
+  }
+
+  std::vector<std::string> list_folder(const std::string& folder) override {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) throw FileError(folder, errno);
+    std::vector<std::string> names;
+    errno = 0;
+    while (dirent* entry = ::readdir(dir)) {
+      std::string_view name = entry->d_name;
+      if (name != "." && name != "..") names.emplace_back(name);
+    }
+    int reason = errno;
+    ::closedir(dir);
+    if (reason != 0) throw FileError(folder, reason);
+    return names;
   }
 
   void sync_folder(const std::string& folder) override {

@@ -20,7 +20,10 @@ void open_standard_descriptors() {
 
 int open_regular_file(const std::string& path, int flags) {
   // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting.
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  // O_NOFOLLOW: a symbolic link in a file's place is never followed, so
+  // nothing outside the club folder is ever truncated or written.
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+  if (fd < 0 && errno == ELOOP) throw FileError(path, "is a symbolic link");
   if (fd < 0) throw FileError(path, errno);
   struct stat info {};
   if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {

@@ -14,7 +14,8 @@ namespace golf {
 void open_standard_descriptors();
 
 // Opens `path` with `flags` (O_CLOEXEC added, mode 0644 when created). Throws
-// FileError when it cannot be opened or is not a regular file.
+// FileError when it cannot be opened, is a symbolic link ("is a symbolic
+// link": never followed) or is not a regular file.
 int open_regular_file(const std::string& path, int flags);
 
 // Hands the file's data to the disk; throws FileError naming `path`.

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "storage/file_error.h"
 #include "runtime/utf8.h"
+#include "storage/file_error.h"
 
 namespace golf {
 

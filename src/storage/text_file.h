@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "runtime/text_out.h"
 #include "storage/env.h"
 #include "storage/staged_file.h"
-#include "runtime/text_out.h"
 
 namespace golf {
 

@@ -19,12 +19,14 @@ std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_
   std::string players = path_in(folder, club_file::kPlayers);
   if (!env.exists(players)) throw FileError(players, ENOENT);
   std::unique_ptr<Lock> lock = lock_club(env, folder);
-  if (lock && apply_journal) apply_pending_journal(env, folder);
+  if (lock && apply_journal && !apply_pending_journal(env, folder)) return nullptr;
   return lock;
 }
 
-void apply_pending_journal(Env& env, const std::string& folder) {
-  Journal(env, folder, club_file_names()).recover();
+bool apply_pending_journal(Env& env, const std::string& folder) {
+  Journal::Recovery recovery = Journal(env, folder, club_file_names()).recover();
+  if (recovery.damaged()) std::printf("%s\n", journal_damage_message(recovery.damaged_at).c_str());
+  return !recovery.damaged();
 }
 
 bool show_problems(const std::vector<std::string>& problems) {

@@ -16,10 +16,14 @@ std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder);
 
 // Locks a club that must exist and applies a pending journal (unless
 // `apply_journal` is false: a tool that only reads reports it instead).
+// nullptr, with the reason said, while a run holds the lock or when the
+// journal is damaged.
 std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal = true);
 
-// Applies the committed units a journal in `folder` still holds.
-void apply_pending_journal(Env& env, const std::string& folder);
+// Applies the committed units a journal in `folder` still holds; false,
+// with "GOLF.JNL IS DAMAGED AT BYTE n" said and nothing changed, when the
+// journal is damaged.
+bool apply_pending_journal(Env& env, const std::string& folder);
 
 // Says each problem on a line of its own; true when there is any.
 bool show_problems(const std::vector<std::string>& problems);

@@ -16,11 +16,16 @@ namespace {
 constexpr const char* kRowEnd = "\r\n";
 
 // A stored text as a spreadsheet cell: trailing blanks and zero bytes
-// dropped, bytes that are not UTF-8 as U+FFFD, quoted with quotes doubled.
+// dropped, control bytes as blanks, bytes that are not UTF-8 as U+FFFD,
+// quoted with quotes doubled. A text a spreadsheet would take for a formula
+// (beginning with =, +, -, @, a tab or a carriage return) gets a leading
+// apostrophe, so it shows as text and never runs.
 std::string text_cell(std::string_view stored) {
   size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
   stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
   std::string cell = "\"";
+  if (!stored.empty() && std::string_view("=+-@\t\r").find(stored[0]) != std::string_view::npos)
+    cell += '\'';
   for (size_t i = 0; i < stored.size();) {
     size_t length = utf8_length_at(stored, i);
     char c = stored[i];
@@ -28,7 +33,7 @@ std::string text_cell(std::string_view stored) {
       cell += "\xEF\xBF\xBD";
     else if (c == '"')
       cell += "\"\"";
-    else if (c == '\0')
+    else if (static_cast<unsigned char>(c) < 32 || c == 127)
       cell += ' ';
     else
       cell.append(stored.substr(i, length));

@@ -1,14 +1,14 @@
-#include "tools/tools.h"
-
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include "storage/file_error.h"
-#include "tools/club_backup.h"
-#include "tools/club_check.h"
+#include "tools/backup_tool.h"
+#include "tools/check_tool.h"
 #include "tools/club_export.h"
+#include "tools/journal_tool.h"
 #include "tools/print_tool.h"
+#include "tools/tools.h"
 
 namespace golf {
 
@@ -20,7 +20,8 @@ constexpr const char* kHere = ".";
 constexpr const char* kVersion = "golf " GOLF_VERSION;
 constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
-    " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST]]";
+    " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
+    " journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
     "\n"
@@ -31,6 +32,7 @@ constexpr const char* kHelp =
     "  golf backup FOLDER          a checked copy of the club files in a new folder in FOLDER\n"
     "  golf restore FOLDER         puts such a copy back (--replace: over club files)\n"
     "  golf print FIRST[-LAST]     pages of LPT1.TXT as a PDF, to GOLF_PRINTER if set\n"
+    "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
     "  golf --help, golf --version\n"
     "\n"
     "Environment: GOLF_PRINTER=<queue> sends every printout to that print queue;\n"
@@ -60,6 +62,8 @@ int dispatch(Env& env, const std::vector<std::string>& a) {
   if (a.size() == 3 && a[0] == "restore" && a[2] == "--replace")
     return restore_tool(env, kHere, a[1], true);
   if (a.size() == 2 && a[0] == "print") return print(env, a[1]);
+  if (a.size() == 2 && a[0] == "journal" && a[1] == "--set-aside")
+    return set_journal_aside(env, kHere);
   return usage();
 }
 

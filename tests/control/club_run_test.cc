@@ -1,9 +1,10 @@
 // The rule that no prompt is asked while a unit's changes are held back: a
 // test build aborts at such a prompt, and not at one after the commit or
 // during a file-maintenance visit's completion.
+#include "control/club_run.h"
+
 #include <gtest/gtest.h>
 
-#include "control/club_run.h"
 #include "support/memory_env.h"
 #include "support/script_terminal.h"
 

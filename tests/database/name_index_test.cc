@@ -20,9 +20,7 @@ class NameIndexTest : public ::testing::Test {
     names.set(record_count, testing::padded(name, 18));
   }
   PlayerLookup lookup() const { return {names, record_count, sorted_count, sorted_step}; }
-  std::optional<int> find(const std::string& typed) {
-    return find_player(lookup(), typed);
-  }
+  std::optional<int> find(const std::string& typed) { return find_player(lookup(), typed); }
   std::vector<int16_t> index_records() {
     std::string bytes = folder.read("GOLF.INX");
     std::vector<int16_t> records;

@@ -114,7 +114,14 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
     } catch (const FileError&) {
       failed = true;
     }
-    ASSERT_TRUE(failed) << "operation " << n;
+    // A failure while the automatic backup before a season's end is made
+    // (in backups/, the flush of the club folder that holds it, or a club
+    // file opened to be copied: only the backup opens files to read only)
+    // is said on the screen, and the run goes on; any other ends it.
+    const std::string& path = env.failed_path();
+    bool in_backup = path.starts_with(std::string(kFolder) + "/backups") || path == kFolder ||
+                     path.starts_with("(to read) ");
+    ASSERT_TRUE(failed || in_backup) << "operation " << n << " on " << env.failed_path();
     for (const auto& [name, bytes] : club_files(env, kFolder)) {
       auto record = record_lengths.find(name);
       if (record != record_lengths.end())

@@ -60,8 +60,8 @@ TEST(TextOut, StoredFieldsKeepTheirColumns) {
 // The fast path for plain ASCII lays out exactly as the character-by-
 // character path: same bytes, same columns, same wrapping at the width.
 TEST(TextOut, PlainTextFastPathMatchesTheReference) {
-  const std::vector<std::string> pieces = {"SMITH", "", " 12 ", std::string(40, 'x'),
-                                           "RABBIT/SKIN SHEET ", std::string(131, 'y'), "~!"};
+  const std::vector<std::string> pieces = {
+      "SMITH", "", " 12 ", std::string(40, 'x'), "RABBIT/SKIN SHEET ", std::string(131, 'y'), "~!"};
   for (int width : {0, 132, 20}) {
     Captured fast(width);
     Captured reference(width);

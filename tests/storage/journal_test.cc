@@ -54,7 +54,7 @@ TEST(Journal, RecoveryAppliesCommittedUnitsOnceAndEmptiesTheJournal) {
   start["GOLF.JNL"] = encode_unit(kFirst) + encode_unit(kSecond).substr(0, 9);  // torn tail
   MemoryEnv env(start);
   Journal journal(env, "club", kKnown);
-  EXPECT_EQ(journal.recover(), 1);
+  EXPECT_EQ(journal.recover().units_applied, 1);
   Files after = env.files();
   EXPECT_EQ(after["GOLFDATA"], std::string(132, 'z') + std::string(132, 'a'));
   EXPECT_EQ(after["GOLFPOST"], "A LINE\n");

@@ -95,8 +95,16 @@ MemoryEnv::MemoryEnv(const Files& files) {
   for (const auto& [name, data] : files) nodes_[name] = {data, data, true, true, {}};
 }
 
+// One club folder, the first name of every path: "club/GOLFDATA" is
+// GOLFDATA, "club/backups/x/GOLFDATA" is backups/x/GOLFDATA.
 std::string MemoryEnv::name_of(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
+  size_t slash = path.find('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string MemoryEnv::folder_name_of(const std::string& folder) {
+  size_t slash = folder.find('/');
+  return slash == std::string::npos ? std::string() : folder.substr(slash + 1);
 }
 
 Files MemoryEnv::files() const {
@@ -144,7 +152,11 @@ bool MemoryEnv::fails_next(const std::string&) {
 
 void MemoryEnv::operation(const std::string& path, bool) {
   long number = ++operations_;
-  if (number == fail_at_) throw FileError(path, fail_error_);
+  if (number == fail_at_) {
+    failed_path_ = opening_to_read_ ? "(to read) " + path : path;
+    opening_to_read_ = false;
+    throw FileError(path, fail_error_);
+  }
   if (after_operation) after_operation(number);
 }
 
@@ -161,7 +173,9 @@ std::unique_ptr<File> MemoryEnv::open(const std::string& path) {
 }
 
 std::unique_ptr<File> MemoryEnv::open_to_read(const std::string& path) {
+  opening_to_read_ = true;
   operation(path);
+  opening_to_read_ = false;
   if (!exists(path)) throw FileError(path, ENOENT);
   return std::make_unique<MemoryFile>(*this, path);
 }
@@ -176,6 +190,55 @@ void MemoryEnv::remove(const std::string& path) {
   Node& removed = node(path);
   removed.exists = false;
   removed.current.clear();
+}
+
+Env::Kind MemoryEnv::kind_of(const std::string& path) {
+  if (exists(path)) return Kind::kFile;
+  return folders_.count(folder_name_of(path)) != 0 ? Kind::kFolder : Kind::kMissing;
+}
+
+std::vector<std::string> MemoryEnv::list_folder(const std::string& folder) {
+  std::string prefix = folder_name_of(folder);
+  if (!prefix.empty()) prefix += '/';
+  std::vector<std::string> names;
+  auto add = [&](const std::string& name) {
+    if (name.starts_with(prefix) && name.find('/', prefix.size()) == std::string::npos)
+      names.push_back(name.substr(prefix.size()));
+  };
+  for (const auto& [name, node] : nodes_)
+    if (node.exists) add(name);
+  for (const std::string& name : folders_) add(name);
+  return names;
+}
+
+bool MemoryEnv::rename(const std::string& from, const std::string& to) {
+  operation(from, true);
+  if (kind_of(to) != Kind::kMissing) return false;
+  if (kind_of(from) == Kind::kFolder) {
+    // A folder: every name under it moves with it.
+    std::string old_prefix = folder_name_of(from) + "/";
+    std::string new_prefix = folder_name_of(to) + "/";
+    std::map<std::string, Node> moved;
+    for (auto at = nodes_.begin(); at != nodes_.end();) {
+      if (at->first.starts_with(old_prefix)) {
+        moved[new_prefix + at->first.substr(old_prefix.size())] = std::move(at->second);
+        at = nodes_.erase(at);
+      } else {
+        ++at;
+      }
+    }
+    nodes_.merge(moved);
+    folders_.erase(folder_name_of(from));
+    folders_.insert(folder_name_of(to));
+    return true;
+  }
+  if (!exists(from)) throw FileError(from, ENOENT);
+  // The new name holds the file as it stands; the disk keeps the old names
+  // until the folder is flushed (kept simple: both at once).
+  Node moved = node(from);
+  nodes_.erase(name_of(from));
+  node(to) = moved;
+  return true;
 }
 
 void MemoryEnv::sync_folder(const std::string& folder) {

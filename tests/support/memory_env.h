@@ -34,14 +34,23 @@ class MemoryEnv : public Env {
   // with `error`; a failing write first writes half of its bytes.
   void fail_operation(long n, int error);
   long operations() const { return operations_; }
+  // The path of the operation made to fail, once it has ("(to read) "
+  // before it when it opened a file to read only).
+  const std::string& failed_path() const { return failed_path_; }
   // Called after every operation with its number.
   std::function<void(long)> after_operation;
 
   std::unique_ptr<File> open(const std::string& path) override;
   std::unique_ptr<File> open_to_read(const std::string& path) override;
-  bool create_folder(const std::string& path) override { return folders_.insert(path).second; }
+  bool create_folder(const std::string& path) override {
+    return folders_.insert(folder_name_of(path)).second;
+  }
   bool exists(const std::string& path) override;
   void remove(const std::string& path) override;
+  void remove_folder(const std::string& path) override { folders_.erase(folder_name_of(path)); }
+  bool rename(const std::string& from, const std::string& to) override;
+  Kind kind_of(const std::string& path) override;
+  std::vector<std::string> list_folder(const std::string& folder) override;
   void sync_folder(const std::string& folder) override;
   std::unique_ptr<Lock> lock(const std::string& path) override;
 
@@ -65,11 +74,14 @@ class MemoryEnv : public Env {
 
  private:
   static std::string name_of(const std::string& path);
+  static std::string folder_name_of(const std::string& folder);
 
   std::map<std::string, Node> nodes_;
   std::set<std::string> folders_;
   long operations_ = 0;
   long fail_at_ = -1;
+  std::string failed_path_;
+  bool opening_to_read_ = false;
   int fail_error_ = 0;
 };
 
@@ -89,6 +101,18 @@ class HookedEnv : public Env {
   }
   bool exists(const std::string& path) override { return Env::posix().exists(path); }
   void remove(const std::string& path) override;
+  void remove_folder(const std::string& path) override {
+    notify(path, "remove");
+    Env::posix().remove_folder(path);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    notify(from, "rename");
+    return Env::posix().rename(from, to);
+  }
+  Kind kind_of(const std::string& path) override { return Env::posix().kind_of(path); }
+  std::vector<std::string> list_folder(const std::string& folder) override {
+    return Env::posix().list_folder(folder);
+  }
   void sync_folder(const std::string& folder) override;
   std::unique_ptr<Lock> lock(const std::string& path) override { return Env::posix().lock(path); }
   void notify(const std::string& path, const char* what) {

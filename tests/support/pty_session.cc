@@ -85,8 +85,7 @@ bool PtySession::wait_until_waiting_for_keys() {
     std::string number, fds, count, timeout;
     int unread = 0;
     bool keys_read = ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0;
-    if (keys_read && in >> number >> fds >> count >> timeout && number == "271" &&
-        timeout == "0x0")
+    if (keys_read && in >> number >> fds >> count >> timeout && number == "271" && timeout == "0x0")
       return true;
     read_some(5);
   }

@@ -10,14 +10,16 @@
 #include <algorithm>
 #include <functional>
 
+#include "database/club_backup.h"
+#include "database/club_check.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
-#include "tools/club_backup.h"
-#include "tools/club_check.h"
-#include "tools/club_export.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/session.h"
+#include "tools/backup_tool.h"
+#include "tools/check_tool.h"
+#include "tools/club_export.h"
 
 namespace golf::testing {
 namespace {
@@ -326,6 +328,18 @@ class WriteProtectedEnv : public Env {
     if (protects(path)) throw FileError(path, EROFS);
     Env::posix().remove(path);
   }
+  void remove_folder(const std::string& path) override {
+    if (protects(path)) throw FileError(path, EROFS);
+    Env::posix().remove_folder(path);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (protects(from) || protects(to)) throw FileError(to, EROFS);
+    return Env::posix().rename(from, to);
+  }
+  Kind kind_of(const std::string& path) override { return Env::posix().kind_of(path); }
+  std::vector<std::string> list_folder(const std::string& folder) override {
+    return Env::posix().list_folder(folder);
+  }
   void sync_folder(const std::string& folder) override { Env::posix().sync_folder(folder); }
   std::unique_ptr<Lock> lock(const std::string& path) override { return Env::posix().lock(path); }
 
@@ -346,13 +360,15 @@ TEST(Tools, CheckAndExportReadAWriteProtectedClub) {
 }
 
 TEST(Tools, RestoreReadsAWriteProtectedBackup) {
-  TempFolder backup;
-  make_club(backup);
-  auto saved = files_of(backup);
+  TempFolder original;
+  make_club(original);
+  TempFolder medium;
+  Backup backup = backup_club(Env::posix(), original.path(), medium.path());
+  ASSERT_TRUE(backup.problems.empty());
   TempFolder club;
-  WriteProtectedEnv env(backup.path());
-  EXPECT_EQ(restore_tool(env, club.path(), backup.path(), false), 0);
-  EXPECT_EQ(files_of(club), saved);
+  WriteProtectedEnv env(medium.path());
+  EXPECT_EQ(restore_tool(env, club.path(), backup.folder, false), 0);
+  EXPECT_EQ(files_of(club), files_of(original));
 }
 
 // A GOLFDATA cut 100 bytes into its third record: the program, check and
@@ -369,8 +385,7 @@ TEST(Tools, APartRecordCountsAlikeEverywhere) {
   EXPECT_EQ(std::count(exported.screen.begin(), exported.screen.end(), '\n'), 1 + 2);
   EXPECT_THAT(exported.screen, HasSubstr("\"JONES\""));
   SessionResult check = run_binary(folder, "", {"check"});
-  EXPECT_EQ(check.screen,
-            "GOLFDATA: 364 bytes is not a whole number of 132-byte records\n");
+  EXPECT_EQ(check.screen, "GOLFDATA: 364 bytes is not a whole number of 132-byte records\n");
 }
 
 }  // namespace

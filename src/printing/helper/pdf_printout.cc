@@ -1,14 +1,19 @@
 #include "printing/helper/pdf_printout.h"
 
+#include <fcntl.h>
 #include <hpdf.h>
 #include <paper.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include "runtime/utf8.h"
+#include "runtime/write_all.h"
 
 namespace golf {
 
@@ -82,6 +87,31 @@ Paper system_paper() {
   return paper;
 }
 
+namespace {
+
+// Writes the PDF made in memory into the file the club program created new
+// for it: opened without creating and never through a symbolic link, so
+// the PDF lands nowhere else.
+void write_into_new_file(HPDF_Doc pdf, const std::string& path) {
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(path + ": " + std::strerror(errno));
+  std::unique_ptr<int, void (*)(int*)> closer(&fd, [](int* open_fd) { close(*open_fd); });
+  HPDF_ResetStream(pdf);
+  HPDF_BYTE chunk[65536];
+  for (;;) {
+    HPDF_UINT32 size = sizeof chunk;
+    HPDF_STATUS status = HPDF_ReadFromStream(pdf, chunk, &size);
+    int reason = size > 0 ? write_all(fd, {reinterpret_cast<const char*>(chunk), size}) : 0;
+    if (reason != 0) throw std::runtime_error(path + ": " + std::strerror(reason));
+    if (status == HPDF_STREAM_EOF) break;
+    if (status != HPDF_OK) throw std::runtime_error("cannot read the PDF made in memory");
+  }
+  if (close(fd) != 0) throw std::runtime_error(path + ": " + std::strerror(errno));
+  fd = -1;
+}
+
+}  // namespace
+
 void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
                const std::string& title, const std::string& path) {
   PdfError error;
@@ -128,12 +158,13 @@ void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
       HPDF_Page_EndText(page);
     }
   }
-  if (HPDF_SaveToFile(pdf.get(), path.c_str()) != HPDF_OK || error.error != HPDF_OK)
-    throw std::runtime_error("cannot write " + path + " (libharu error 0x" + [&] {
+  if (HPDF_SaveToStream(pdf.get()) != HPDF_OK || error.error != HPDF_OK)
+    throw std::runtime_error("cannot make the PDF (libharu error 0x" + [&] {
       char code[16];
       std::snprintf(code, sizeof code, "%04lX", static_cast<unsigned long>(error.error));
       return std::string(code);
     }() + ")");
+  write_into_new_file(pdf.get(), path);
 }
 
 }  // namespace golf

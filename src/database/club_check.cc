@@ -1,6 +1,5 @@
-#include "tools/club_check.h"
+#include "database/club_check.h"
 
-#include <cstdio>
 #include <map>
 
 #include "database/club_files.h"
@@ -8,8 +7,8 @@
 #include "database/history_file.h"
 #include "database/name_index.h"
 #include "database/player_file.h"
+#include "runtime/utf8.h"
 #include "storage/journal.h"
-#include "tools/club_access.h"
 
 namespace golf {
 
@@ -29,7 +28,11 @@ class Checker {
     PlayerFile player_file(path_in(folder_, club_file::kPlayers), env_);
     player_file.open_to_read();
     check_control_record(player_file, record_count);
-    if (entries >= 0) check_chains(player_file, record_count, entries);
+    check_names(player_file, record_count);
+    if (entries >= 0)
+      check_chains(player_file, record_count, entries);
+    else
+      check_history_missing(player_file, record_count);
     check_index(player_file, record_count);
     return problems_;
   }
@@ -60,6 +63,7 @@ class Checker {
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +
               " units of work not yet in the club files (the next start stores them)");
+    if (contents.damaged_at >= 0) problem(journal_damage_message(contents.damaged_at));
     if (contents.torn_tail)
       problem(std::string(Journal::kName) + ": a torn tail of " +
               std::to_string(bytes.size() - static_cast<size_t>(contents.committed_bytes)) +
@@ -100,6 +104,30 @@ class Checker {
       else if (player_file.get_text(offset, 1) != std::string(1, '\0')) {
         problem("GOLFDATA: the control record holds data at byte " + std::to_string(offset));
         break;
+      }
+    }
+  }
+
+  // Control bytes in a name: shown as blanks, but a sign of a hand-made or
+  // damaged file.
+  void check_names(PlayerFile& player_file, int record_count) {
+    for (int r = kFirstPlayerRecord; r <= record_count; ++r) {
+      player_file.read(r);
+      if (holds_control_bytes(player_name_view(player_file)))
+        problem("GOLFDATA: the name of player record " + std::to_string(r) +
+                " holds control characters");
+    }
+  }
+
+  // No GOLFHIST while players point into it: the history is lost.
+  void check_history_missing(PlayerFile& player_file, int record_count) {
+    for (int r = kFirstPlayerRecord; r <= record_count; ++r) {
+      player_file.read(r);
+      int head = player_file.get_int(player_field::kHistoryHead);
+      if (head != 0) {
+        problem(std::string(club_file::kHistory) + ": missing, while player record " +
+                std::to_string(r) + " points to entry " + std::to_string(head));
+        return;
       }
     }
   }
@@ -172,15 +200,6 @@ class Checker {
 
 std::vector<std::string> check_club_files(Env& env, const std::string& folder) {
   return Checker(env, folder).run();
-}
-
-int check_tool(Env& env, const std::string& folder) {
-  // Read-only: a journal still to apply is reported, not applied.
-  auto lock = open_club(env, folder, false);
-  if (!lock) return 1;
-  if (show_problems(check_club_files(env, folder))) return 1;
-  std::printf("CLUB FILES OK\n");
-  return 0;
 }
 
 }  // namespace golf

@@ -1,0 +1,32 @@
+#include "tools/journal_tool.h"
+
+#include <cstdio>
+
+#include "database/club_files.h"
+#include "runtime/format.h"
+#include "storage/journal.h"
+#include "tools/club_access.h"
+
+namespace golf {
+
+int set_journal_aside(Env& env, const std::string& folder) {
+  auto lock = lock_club(env, folder);
+  if (!lock) return 1;
+  std::string journal = path_in(folder, Journal::kName);
+  JournalContents contents;
+  if (env.exists(journal))
+    contents = decode_journal(read_all(*env.open_to_read(journal)), club_file_names());
+  if (contents.damaged_at < 0) {
+    std::printf("%s IS NOT DAMAGED: NOTHING SET ASIDE\n", Journal::kName);
+    return 1;
+  }
+  std::string base = std::string(Journal::kName) + ".damaged-" + local_time_stamp();
+  std::string name = base;
+  for (int n = 2; !env.rename(journal, path_in(folder, name)); ++n)
+    name = base + "-" + std::to_string(n);
+  env.sync_folder(folder);
+  std::printf("%s SET ASIDE AS %s\n", Journal::kName, name.c_str());
+  return 0;
+}
+
+}  // namespace golf

@@ -1,0 +1,102 @@
+// Hostile club folders: symbolic links planted in the place of club files,
+// of the journal, of the printer's paper and of the next PDF, and stored
+// names made to run in a spreadsheet or to steer a terminal. Nothing outside
+// the club folder is ever written; nothing stored is ever run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "runtime/format.h"
+#include "support/course.h"
+#include "support/records.h"
+#include "support/session.h"
+
+namespace golf::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+void make_club(const TempFolder& folder) {
+  folder.write("GOLFDATA", player_file({{.name = "SMITH", .handicap = 3}}));
+  folder.write("GOLFCLUB", club_record());
+}
+
+TEST(Links, AClubFileJournalOrPaperThatIsALinkIsAFileErrorAndItsTargetUntouched) {
+  for (const char* name : {"GOLF.JNL", "LPT1.TXT", "GOLFHIST", "GOLFPOST", "GOLF.INX"}) {
+    TempFolder club;
+    TempFolder outside;
+    make_club(club);
+    outside.write("PRECIOUS", "NOT THE CLUB'S\n");
+    ASSERT_EQ(symlink(outside.file("PRECIOUS").c_str(), club.file(name).c_str()), 0);
+    // Each start, and every tool that opens the files.
+    SessionResult run = run_binary(club, "9\nN\n8\n");
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_THAT(run.screen, HasSubstr(std::string(name) + ": is a symbolic link")) << name;
+    run_binary(club, "", {"export", "players"});
+    run_binary(club, "", {"backup", outside.path()});
+    EXPECT_EQ(outside.read("PRECIOUS"), "NOT THE CLUB'S\n") << name;
+  }
+}
+
+TEST(Links, ALinkPlantedAtTheNextPdfsNameIsNeitherFollowedNorReplaced) {
+  TempFolder club;
+  TempFolder outside;
+  make_club(club);
+  ASSERT_EQ(mkdir(club.file("printouts").c_str(), 0755), 0);
+  // The player list's PDF would be named by this minute; its first three
+  // names are links, two leading nowhere outside, one to a file there.
+  std::string stamp = local_time_stamp();
+  std::string base = "printouts/" + stamp + "-player-list";
+  outside.write("EXISTING", "KEEP\n");
+  ASSERT_EQ(symlink(outside.file("NOWHERE").c_str(), club.file(base + ".pdf").c_str()), 0);
+  ASSERT_EQ(symlink(outside.file("EXISTING").c_str(), club.file(base + "-2.pdf").c_str()), 0);
+  ASSERT_EQ(symlink(outside.file("NOWHERE-3").c_str(), club.file(base + "-3.pdf").c_str()), 0);
+  SessionResult run = run_binary(club, "9\nN\n8\n");
+  if (local_time_stamp() != stamp) GTEST_SKIP() << "the minute turned during the run";
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.screen, Not(HasSubstr("PRINTER:")));
+  EXPECT_FALSE(outside.exists("NOWHERE"));
+  EXPECT_FALSE(outside.exists("NOWHERE-3"));
+  EXPECT_EQ(outside.read("EXISTING"), "KEEP\n");
+  // The PDF went under the next free name, a file of its own.
+  EXPECT_TRUE(club.read(base + "-4.pdf").starts_with("%PDF"));
+}
+
+TEST(StoredNames, FormulasExportAsTextAndControlBytesNeverLeaveAsTheyAre) {
+  TempFolder club;
+  const std::string names[] = {"=HYPERLINK(\"x\")", "+1",      "-2", "@SUM(A1)", "\tTAB", "\rCR",
+                               "RED\x1b[31mX",      "BELL\x07"};
+  std::vector<PlayerFixture> players;
+  for (const std::string& name : names) players.push_back({.name = name});
+  club.write("GOLFDATA", player_file(players));
+  club.write("GOLFCLUB", club_record());
+
+  SessionResult csv = run_binary(club, "", {"export", "players"});
+  EXPECT_EQ(csv.status, 0);
+  for (const char* cell : {"\"'=HYPERLINK(\"\"x\"\")\"", "\"'+1\"", "\"'-2\"", "\"'@SUM(A1)\"",
+                           "\"' TAB\"", "\"' CR\"", "\"RED [31mX\"", "\"BELL \""})
+    EXPECT_THAT(csv.screen, HasSubstr(cell)) << cell;
+  EXPECT_THAT(csv.screen, Not(HasSubstr("\x1b")));
+
+  // The name search, the player list on paper: blanks in their place.
+  SessionResult run = run_binary(club, "7\nR\nB\nEND\n9\nN\n8\n");
+  EXPECT_THAT(run.screen, HasSubstr("RED [31mX"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("\x1b")));
+  EXPECT_THAT(run.screen, Not(HasSubstr("\x07")));
+  std::string paper = club.read("LPT1.TXT");
+  EXPECT_THAT(paper, HasSubstr("RED [31mX"));
+  EXPECT_THAT(paper, Not(HasSubstr("\x1b")));
+
+  SessionResult check = run_binary(club, "", {"check"});
+  EXPECT_EQ(check.status, 1);
+  for (int record : {6, 7, 8, 9})
+    EXPECT_THAT(check.screen, HasSubstr("GOLFDATA: the name of player record " +
+                                        std::to_string(record) + " holds control characters"));
+}
+
+}  // namespace
+}  // namespace golf::testing
