@@ -1,6 +1,7 @@
 #include "database/club_check.h"
 
 #include <map>
+#include <memory>
 
 #include "database/club_files.h"
 #include "database/course_file.h"
@@ -58,7 +59,13 @@ class Checker {
   void check_journal() {
     std::string path = path_in(folder_, Journal::kName);
     if (!env_.exists(path)) return;
-    std::string bytes = read_all(*env_.open_to_read(path));
+    std::unique_ptr<File> file = env_.open_to_read(path);
+    if (file->size() > Journal::kMaxBytes) {
+      problem(std::string(Journal::kName) + ": " + std::to_string(file->size()) +
+              " bytes, more than a journal holds");
+      return;
+    }
+    std::string bytes = read_all(*file);
     JournalContents contents = decode_journal(bytes, club_file_names());
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +

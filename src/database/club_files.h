@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/record_file.h"
+
 namespace golf {
 
 namespace club_file {
@@ -20,7 +22,7 @@ constexpr const char* kPrinter = "LPT1.TXT";
 // The six files a unit of work changes, as the journal knows them.
 const std::vector<std::string>& club_file_names();
 
-constexpr int kMaxRecordNumber = 32767;  // record numbers live in 16-bit fields
+constexpr int kMaxRecordNumber = RecordFile::kMaxRecords;  // 16-bit record numbers
 
 // The records a file of `length` bytes holds: its length in records rounded
 // to the nearest, halves to even (a record cut short by more than half

@@ -218,9 +218,14 @@ void Journal::apply(const Unit& unit,
       case FileChange::Kind::kWrite:
         file_named(change.file).write(change.offset, change.bytes);
         break;
-      case FileChange::Kind::kTruncate:
-        file_named(change.file).truncate(change.offset);
+      case FileChange::Kind::kTruncate: {
+        // A unit only ever cuts a file short: one that would make it longer
+        // (a hostile or damaged journal, sound as its checksum may be) is
+        // held to the file's length.
+        File& file = file_named(change.file);
+        file.truncate(std::min(change.offset, file.size()));
         break;
+      }
       case FileChange::Kind::kRemove:
         for (auto& [open_name, file] : open_files)
           if (open_name == change.file) file.reset();
@@ -234,6 +239,8 @@ Journal::Recovery Journal::recover() {
   if (!env_.exists(path())) return {};
   open();
   if (size_ == 0) return {};
+  if (size_ > kMaxBytes)
+    throw FileError(path(), std::to_string(size_) + " bytes, more than a journal holds");
   std::string bytes = read_all(*file_);
   JournalContents contents = decode_journal(bytes, known_files_);
   // Damage before a sound unit: applying the units before it would turn the

@@ -55,6 +55,9 @@ class Journal {
   // The most a unit may hold (its length fields have 32 bits): a larger one
   // is refused whole, and a unit claiming more is not sound.
   static constexpr int64_t kMaxUnitBytes = int64_t{1} << 30;
+  // The most a journal can hold: past the checkpoint size, one unit more. A
+  // longer one is a file error, never read into memory.
+  static constexpr int64_t kMaxBytes = kCheckpointBytes + kMaxUnitBytes + (1 << 20);
 
   // The journal of the club files `known_files` in `folder`.
   Journal(Env& env, std::string folder, std::vector<std::string> known_files);

@@ -38,10 +38,16 @@ void RecordFile::close() {
   image_loaded_ = false;
 }
 
+// The bytes of the records a 16-bit record number reaches: a file longer
+// than that (sparse, damaged or hostile) is loaded only that far.
+size_t RecordFile::reach() const {
+  return static_cast<size_t>(std::min<int64_t>(size_, int64_t{kMaxRecords} * record_length()));
+}
+
 void RecordFile::load_image() {
   open();
   size_ = file_->size();
-  MappedBytes mapped = file_->map(static_cast<size_t>(size_));
+  MappedBytes mapped = file_->map(reach());
   if (mapped)
     image_.set_mapped(std::move(mapped));
   else
@@ -51,7 +57,7 @@ void RecordFile::load_image() {
 
 void RecordFile::hold_image() {
   image_.set_mapped(nullptr);
-  auto size = static_cast<size_t>(size_);
+  size_t size = reach();
   image_.shrink_to(file_->read(0, image_.make_room(size), size));
 }
 

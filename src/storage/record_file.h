@@ -25,6 +25,10 @@ std::string text_field(std::string_view value, int width);
 
 class RecordFile : public StagedFile {
  public:
+  // Record numbers live in 16-bit fields: records past this one are never
+  // read (a file reaching beyond is loaded only this far).
+  static constexpr int kMaxRecords = 32767;
+
   RecordFile(std::string path, int record_length, Env& env = Env::posix());
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -92,6 +96,8 @@ class RecordFile : public StagedFile {
     return {reinterpret_cast<const char*>(buffer_.data()), buffer_.size()};
   }
 
+  // The bytes of the file that records 1..kMaxRecords cover.
+  size_t reach() const;
   // Reads the whole file into `image_` once, mapped where the file system
   // allows.
   void load_image();

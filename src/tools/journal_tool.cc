@@ -1,6 +1,7 @@
 #include "tools/journal_tool.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "database/club_files.h"
 #include "runtime/format.h"
@@ -13,10 +14,14 @@ int set_journal_aside(Env& env, const std::string& folder) {
   auto lock = lock_club(env, folder);
   if (!lock) return 1;
   std::string journal = path_in(folder, Journal::kName);
-  JournalContents contents;
-  if (env.exists(journal))
-    contents = decode_journal(read_all(*env.open_to_read(journal)), club_file_names());
-  if (contents.damaged_at < 0) {
+  // Damaged, or longer than a journal can be: set aside.
+  bool damaged = false;
+  if (env.exists(journal)) {
+    std::unique_ptr<File> file = env.open_to_read(journal);
+    damaged = file->size() > Journal::kMaxBytes ||
+              decode_journal(read_all(*file), club_file_names()).damaged_at >= 0;
+  }
+  if (!damaged) {
     std::printf("%s IS NOT DAMAGED: NOTHING SET ASIDE\n", Journal::kName);
     return 1;
   }
