@@ -1,14 +1,18 @@
 #include "printing/printout.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "storage/posix_io.h"
@@ -44,25 +48,6 @@ std::string last_line(std::string_view said) {
   while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.remove_suffix(1);
   size_t newline = said.rfind('\n');
   return std::string(newline == std::string_view::npos ? said : said.substr(newline + 1));
-}
-
-std::string read_to_end(int fd) {
-  std::string said;
-  char chunk[512];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
-    if (n > 0)
-      said.append(chunk, static_cast<size_t>(n));
-    else if (errno != EINTR)
-      break;
-  }
-  return said;
-}
-
-int wait_for(pid_t child) {
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
 }
 
 // Runs the helper with `arguments`, its input from `input` and its output
@@ -130,6 +115,64 @@ struct SigpipeIgnored {
   ~SigpipeIgnored() { sigaction(SIGPIPE, &before, nullptr); }
 };
 
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until `deadline`, none below 0.
+int milliseconds_until(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::max<int64_t>(left.count(), 0));
+}
+
+// Hands `input` to the helper and gathers what it says, at once, so that
+// neither side ever waits on a pipe the other is not reading. False when
+// the deadline passed first.
+bool exchange(Pipe& text, Pipe& reply, std::string_view input, std::string& said,
+              Clock::time_point deadline) {
+  int to_helper = text.write_end, from_helper = reply.read_end;
+  fcntl(to_helper, F_SETFL, O_NONBLOCK);
+  fcntl(from_helper, F_SETFL, O_NONBLOCK);
+  size_t sent = 0;
+  bool sending = !input.empty(), listening = true;
+  if (!sending) text.close_write();  // the end of the input
+  while (listening) {
+    pollfd ends[2] = {{from_helper, POLLIN, 0}, {sending ? to_helper : -1, POLLOUT, 0}};
+    int ready = poll(ends, 2, milliseconds_until(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    if (ends[1].revents & (POLLOUT | POLLERR | POLLHUP)) {
+      ssize_t n = write(to_helper, input.data() + sent, input.size() - sent);
+      if (n > 0) sent += static_cast<size_t>(n);
+      // All of it handed over, or a helper that stopped reading: it says why.
+      if (sent == input.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        text.close_write();
+        sending = false;
+      }
+    }
+    if (ends[0].revents & (POLLIN | POLLERR | POLLHUP)) {
+      char chunk[4096];
+      ssize_t n = read(from_helper, chunk, sizeof chunk);
+      if (n > 0)
+        said.append(chunk, static_cast<size_t>(n));
+      else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+        listening = false;  // the helper is done with its output
+    }
+  }
+  return true;
+}
+
+// The helper's exit status once it ends; nullopt when the deadline passes
+// first.
+std::optional<int> wait_for(pid_t child, Clock::time_point deadline) {
+  for (;;) {
+    int status = 0;
+    pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == child) return status;
+    if (done < 0 && errno != EINTR) return 0;
+    if (Clock::now() >= deadline) return std::nullopt;
+    usleep(2000);  // between the end of its output and its exit: moments
+  }
+}
+
 }  // namespace
 
 std::vector<std::string_view> printer_pages(std::string_view text) {
@@ -155,8 +198,8 @@ std::string printout_helper_path() {
 }
 
 void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
-                   const std::string& pdf_path, const std::string& queue,
-                   const std::string& helper) {
+                   const std::string& pdf_path, const std::string& queue, const std::string& helper,
+                   int time_limit_seconds) {
   if (helper.empty()) fail("golf-printout cannot be found: the program's folder is unknown");
   std::vector<std::string> arguments{helper, pdf_path, title};
   if (!queue.empty()) arguments.push_back(queue);
@@ -165,10 +208,17 @@ void make_printout(const std::vector<std::string_view>& pages, const std::string
   pid_t child = spawn_helper(arguments, text.read_end, reply.write_end);
   text.close_read();
   reply.close_write();
-  write_all(text.write_end, joined(pages));  // a helper that stops early says why below
-  text.close_write();
-  std::string said = read_to_end(reply.read_end);
-  int status = wait_for(child);
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(time_limit_seconds);
+  std::string said;
+  bool answered = exchange(text, reply, joined(pages), said, deadline);
+  std::optional<int> ended = answered ? wait_for(child, deadline) : std::nullopt;
+  if (!ended) {
+    kill(child, SIGKILL);
+    wait_for(child, Clock::time_point::max());
+    fail((queue.empty() ? std::string("golf-printout") : queue) + " did not answer in " +
+         std::to_string(time_limit_seconds) + " s");
+  }
+  int status = *ended;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   std::string reason = last_line(said);
   if (!reason.empty()) fail(reason);

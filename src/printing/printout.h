@@ -19,11 +19,18 @@ std::vector<std::string_view> printer_pages(std::string_view text);
 // folder is unknown.
 std::string printout_helper_path();
 
+// A print job not handed over within this time is given up.
+constexpr int kPrintTimeLimitSeconds = 60;
+
 // Has the helper (at `helper`) write `pages` to `pdf_path` as a PDF titled
 // `title`, and send it to the print queue `queue` unless that is empty.
-// Throws std::runtime_error with the helper's reason when it fails.
+// Throws std::runtime_error with the helper's reason when it fails, and
+// "<queue> did not answer in 60 s" when it has not ended within the time
+// limit (the helper is then stopped). Never waits on a pipe the helper is
+// not reading.
 void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
                    const std::string& pdf_path, const std::string& queue,
-                   const std::string& helper = printout_helper_path());
+                   const std::string& helper = printout_helper_path(),
+                   int time_limit_seconds = kPrintTimeLimitSeconds);
 
 }  // namespace golf

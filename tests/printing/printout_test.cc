@@ -2,10 +2,16 @@
 // told as one reason, without harm to the program.
 #include "printing/printout.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +73,56 @@ TEST_F(PrintoutTest, AHelperThatStopsBeforeReadingCostsTheProgramNothing) {
   // More than a pipe holds: the program's writes meet a closed pipe.
   std::string big(1 << 20, 'X');
   EXPECT_EQ(reason(helper("echo 'gone early' >&2; exit 1"), {big}), "gone early");
+}
+
+TEST_F(PrintoutTest, AHelperFloodingItsErrorsBeforeReadingABigJobNeverDeadlocks) {
+  // Each side writes more than a pipe holds before it reads.
+  std::string big(1 << 20, 'X');
+  std::string flood = "head -c 300000 /dev/zero | tr '\\0' 'w' >&2; echo >&2; ";
+  EXPECT_EQ(reason(helper(flood + "cat > /dev/null; echo 'read it all' >&2; exit 1"), {big}),
+            "read it all");
+}
+
+TEST_F(PrintoutTest, AHelperThatNeverEndsIsGivenUpAtTheTimeLimit) {
+  std::string path = helper("cat > /dev/null; exec sleep 100");
+  auto start = std::chrono::steady_clock::now();
+  for (const char* queue : {"", "club"}) {
+    try {
+      make_printout({"A\n"}, "golf test", folder.file("out.pdf"), queue, path, 1);
+      ADD_FAILURE() << "no time limit";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                std::string(*queue ? queue : "golf-printout") + " did not answer in 1 s");
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// A print service that takes the connection and never answers: the real
+// helper is given up at the time limit.
+TEST_F(PrintoutTest, APrintServiceThatNeverAnswersIsGivenUp) {
+  int listening = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listening, 8), 0);  // connections wait, and nothing is ever read
+  socklen_t length = sizeof address;
+  getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+  setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str(), 1);
+  folder.write("out.pdf", "");  // made new by the program before the helper runs
+  auto start = std::chrono::steady_clock::now();
+  try {
+    make_printout({"A PAGE\n"}, "golf test", folder.file("out.pdf"), "club", printout_helper_path(),
+                  2);
+    ADD_FAILURE() << "the job went through";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()), "club did not answer in 2 s");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  unsetenv("CUPS_SERVER");
+  close(listening);
 }
 
 }  // namespace
