@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
   } catch (const golf::FileError& error) {
     terminal.restore();
     std::fprintf(stderr, "\nFILE ERROR: %s\n", error.what());
+    return 1;
+  } catch (const std::exception& error) {
+    // Memory exhausted, or a fault of the program's own: never an abort
+    // with the terminal left raw. The journal keeps every unit whole.
+    terminal.restore();
+    std::fprintf(stderr, "\nERROR: %s\n", error.what());
     return 1;
   }
   terminal.restore();

@@ -76,6 +76,10 @@ int run_tool(Env& env, const std::vector<std::string>& arguments) {
     std::fflush(stdout);
     std::fprintf(stderr, "FILE ERROR: %s\n", error.what());
     return 1;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "ERROR: %s\n", error.what());
+    return 1;
   }
 }
 
