@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 
 #include "runtime/write_all.h"
 
@@ -51,6 +53,12 @@ bool stop_requested() {
 
 PosixTerminal::PosixTerminal(int in_fd, int out_fd)
     : in_fd_(in_fd), out_fd_(out_fd), screen_is_terminal_(isatty(out_fd) == 1) {
+  // TERM=dumb: a terminal without cursor control or colours; NO_COLOR set
+  // (to anything but the empty text): no colours, nothing else changed.
+  const char* term = std::getenv("TERM");
+  const char* no_color = std::getenv("NO_COLOR");
+  cursor_control_ = screen_is_terminal_ && !(term && std::string_view(term) == "dumb");
+  colours_ = cursor_control_ && !(no_color && *no_color);
   if (screen_is_terminal_ && isatty(in_fd) == 1 && tcgetattr(in_fd, &saved_) == 0) {
     termios raw = saved_;
     raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
@@ -85,11 +93,11 @@ void PosixTerminal::flush() {
 }
 
 void PosixTerminal::clear() {
-  write(screen_is_terminal_ ? "\x1b[H\x1b[2J" : "\f");
+  write(cursor_control_ ? "\x1b[H\x1b[2J" : "\f");
 }
 
 void PosixTerminal::colour(int n) {
-  if (!screen_is_terminal_ || n < 0 || n > 15) return;
+  if (!colours_ || n < 0 || n > 15) return;
   write("\x1b[" + std::to_string(kPaletteSgr[n]) + "m");
   coloured_ = true;
 }

@@ -49,6 +49,8 @@ class PosixTerminal : public Terminal {
   int in_fd_;
   int out_fd_;
   bool screen_is_terminal_;
+  bool cursor_control_ = false;  // clear screen by escape codes
+  bool colours_ = false;         // colour changes by escape codes
   bool raw_ = false;
   bool coloured_ = false;
   termios saved_{};

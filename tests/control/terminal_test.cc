@@ -51,6 +51,28 @@ TEST_F(TerminalTest, ColoursClearScreenAndLineEditing) {
   EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 3).name, padded("JONES", 18));
 }
 
+// NO_COLOR: no colour, the clear screen as ever; TERM=dumb: no escape
+// sequence at all, a clear screen as on a file.
+TEST_F(TerminalTest, NoColorAndADumbTerminalGetNoColourCodes) {
+  for (bool dumb : {false, true}) {
+    setenv(dumb ? "TERM" : "NO_COLOR", dumb ? "dumb" : "1", 1);
+    PtySession session(folder.path());
+    ASSERT_TRUE(session.wait_for("ENTER SELECTION? ")) << dumb;
+    session.type("5\rEND\r8\r");
+    ASSERT_TRUE(session.wait_for("   PROGRAM ENDED \r\n")) << dumb;
+    EXPECT_EQ(session.wait_exit(), 0);
+    EXPECT_THAT(session.screen(), Not(::testing::ContainsRegex("\x1b\\[[0-9]+m"))) << dumb;
+    if (dumb) {
+      EXPECT_THAT(session.screen(), Not(HasSubstr("\x1b"))) << dumb;
+      EXPECT_THAT(session.screen(), HasSubstr("\f\r\nLOADING DATA BASE"));
+    } else {
+      EXPECT_THAT(session.screen(), HasSubstr(std::string(kClear) + "\r\nLOADING DATA BASE"));
+    }
+    expect_restored(session);
+    unsetenv(dumb ? "TERM" : "NO_COLOR");
+  }
+}
+
 TEST_F(TerminalTest, InlinePromptsBuildOneRow) {
   folder.write("GOLFCLUB", std::string(56, '\0'));  // any course
   PtySession session(folder.path());
