@@ -14,10 +14,10 @@ int backup_tool(Env& env, const std::string& folder, const std::string& parent) 
   if (!lock) return 1;
   Backup backup = backup_club(env, folder, parent);
   if (show_problems(backup.problems)) {
-    std::printf("THE COPY IS NOT SOUND: LEFT AS %s\n", backup.folder.c_str());
+    say("THE COPY IS NOT SOUND: LEFT AS " + backup.folder);
     return 1;
   }
-  std::printf("BACKUP IN %s\n", backup.folder.c_str());
+  say("BACKUP IN " + backup.folder);
   return 0;
 }
 
@@ -34,7 +34,7 @@ int restore_tool(Env& env, const std::string& folder, const std::string& backup,
   };
   try {
     if (show_problems(verify_backup(env, backup))) {
-      std::printf("THE BACKUP IS NOT SOUND: NOTHING RESTORED\n");
+      say("THE BACKUP IS NOT SOUND: NOTHING RESTORED");
       return refuse();
     }
   } catch (const FileError&) {
@@ -44,18 +44,18 @@ int restore_tool(Env& env, const std::string& folder, const std::string& backup,
   if (!apply_pending_journal(env, folder)) return 1;
   if (holds_club_files(env, folder)) {
     if (!replace) {
-      std::printf("THE CLUB FILES EXIST: RESTORE --replace REPLACES THEM\n");
+      say("THE CLUB FILES EXIST: RESTORE --replace REPLACES THEM");
       return 1;
     }
     Backup saved = automatic_backup(env, folder);
     if (show_problems(saved.problems)) {
-      std::printf("THE CLUB FILES COULD NOT BE SAVED: NOTHING RESTORED\n");
+      say("THE CLUB FILES COULD NOT BE SAVED: NOTHING RESTORED");
       return 1;
     }
-    std::printf("CLUB FILES SAVED IN %s\n", saved.folder.c_str());
+    say("CLUB FILES SAVED IN " + saved.folder);
   }
   restore_club(env, backup, folder);
-  std::printf("CLUB FILES RESTORED FROM %s\n", backup.c_str());
+  say("CLUB FILES RESTORED FROM " + backup);
   return 0;
 }
 

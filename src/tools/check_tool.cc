@@ -11,9 +11,14 @@ int check_tool(Env& env, const std::string& folder) {
   // Read-only: a journal still to apply is reported, not applied.
   auto lock = open_club(env, folder, false);
   if (!lock) return 1;
-  if (show_problems(check_club_files(env, folder))) return 1;
-  std::printf("CLUB FILES OK\n");
-  return 0;
+  std::vector<std::string> problems = check_club_files(env, folder);
+  if (problems.empty()) {
+    say("CLUB FILES OK");
+    return 0;
+  }
+  show_problems(problems);
+  say(std::to_string(problems.size()) + (problems.size() == 1 ? " PROBLEM" : " PROBLEMS"));
+  return 1;
 }
 
 }  // namespace golf

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "database/club_files.h"
 #include "storage/file_error.h"
@@ -9,15 +10,32 @@
 
 namespace golf {
 
+void say(const std::string& message) {
+  std::fflush(stdout);  // data said before stays before
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder) {
   std::unique_ptr<Lock> lock = env.lock(path_in(folder, club_file::kPlayers));
-  if (!lock) std::printf("THE CLUB FILES ARE IN USE\n");
+  if (!lock) say("THE CLUB FILES ARE IN USE");
   return lock;
 }
 
+std::string shown_folder(const std::string& folder) {
+  char* real = realpath(folder.c_str(), nullptr);
+  std::string shown = real ? real : folder;
+  std::free(real);
+  return shown;
+}
+
 std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal) {
+  // No GOLFDATA, or an empty one (the creation was declined): no club, and
+  // nothing is made here.
   std::string players = path_in(folder, club_file::kPlayers);
-  if (!env.exists(players)) throw FileError(players, ENOENT);
+  if (!env.exists(players) || env.open_to_read(players)->size() == 0) {
+    say("NO CLUB FILES IN " + shown_folder(folder));
+    return nullptr;
+  }
   std::unique_ptr<Lock> lock = lock_club(env, folder);
   if (lock && apply_journal && !apply_pending_journal(env, folder)) return nullptr;
   return lock;
@@ -25,12 +43,12 @@ std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_
 
 bool apply_pending_journal(Env& env, const std::string& folder) {
   Journal::Recovery recovery = Journal(env, folder, club_file_names()).recover();
-  if (recovery.damaged()) std::printf("%s\n", journal_damage_message(recovery.damaged_at).c_str());
+  if (recovery.damaged()) say(journal_damage_message(recovery.damaged_at));
   return !recovery.damaged();
 }
 
 bool show_problems(const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+  for (const std::string& problem : problems) say(problem);
   return !problems.empty();
 }
 

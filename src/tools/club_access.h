@@ -11,13 +11,21 @@
 
 namespace golf {
 
+// Says a message, problem or refusal: on standard error, a line of its
+// own (standard output holds a tool's data only).
+void say(const std::string& message);
+
+// The folder as a person finds it: its full path where the system tells.
+std::string shown_folder(const std::string& folder);
+
 // The lock; nullptr, with "THE CLUB FILES ARE IN USE" said, while a run holds it.
 std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder);
 
 // Locks a club that must exist and applies a pending journal (unless
 // `apply_journal` is false: a tool that only reads reports it instead).
-// nullptr, with the reason said, while a run holds the lock or when the
-// journal is damaged.
+// nullptr, with the reason said, for a folder without a club ("NO CLUB
+// FILES IN <folder>"), while a run holds the lock or when the journal is
+// damaged.
 std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal = true);
 
 // Applies the committed units a journal in `folder` still holds; false,

@@ -1,6 +1,8 @@
 #include "tools/club_export.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "database/club_files.h"
@@ -125,7 +127,9 @@ int export_tool(Env& env, const std::string& folder, const std::string& what) {
   else
     export_history(env, folder, csv);
   bool written = std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size();
-  return written && std::fflush(stdout) == 0 ? 0 : 1;
+  if (written && std::fflush(stdout) == 0) return 0;
+  say(std::string("golf: the CSV cannot be written to standard output: ") + std::strerror(errno));
+  return 1;
 }
 
 }  // namespace golf

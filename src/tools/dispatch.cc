@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -21,7 +23,7 @@ constexpr const char* kVersion = "golf " GOLF_VERSION;
 constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
-    " journal --set-aside]";
+    " print --list | journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
     "\n"
@@ -32,38 +34,74 @@ constexpr const char* kHelp =
     "  golf backup FOLDER          a checked copy of the club files in a new folder in FOLDER\n"
     "  golf restore FOLDER         puts such a copy back (--replace: over club files)\n"
     "  golf print FIRST[-LAST]     pages of LPT1.TXT as a PDF, to GOLF_PRINTER if set\n"
+    "  golf print --list           the pages of LPT1.TXT: number and first line\n"
     "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
-    "  golf --help, golf --version\n"
+    "  golf --help (-h), golf --version\n"
     "\n"
+    "Data goes to standard output, every message to standard error.\n"
     "Environment: GOLF_PRINTER=<queue> sends every printout to that print queue;\n"
-    "GOLF_PDF=off makes no PDFs in printouts/. Exit status: 0 done, 1 a problem,\n"
-    "2 a wrong command line.\n";
+    "GOLF_PDF=off makes no PDFs in printouts/ (golf print makes one all the same);\n"
+    "NO_COLOR turns colours off. Exit status: 0 done, 1 a problem, 2 a wrong\n"
+    "command line.\n";
 
 int usage() {
   std::fprintf(stderr, "%s\n", kUsage);
   return 2;
 }
 
-int print(Env& env, const std::string& range) {
+// A command line: the command, its words, and its options (each beginning
+// with "-", anywhere after the command).
+struct CommandLine {
+  std::string command;
+  std::vector<std::string> words;
+  std::vector<std::string> options;
+  bool has(const std::string& option) const {
+    return std::find(options.begin(), options.end(), option) != options.end();
+  }
+  // Exactly these options, and `count` words.
+  bool is(size_t count, std::initializer_list<const char*> allowed = {}) const {
+    for (const std::string& option : options)
+      if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) return false;
+    return words.size() == count;
+  }
+};
+
+CommandLine read_command_line(const std::vector<std::string>& arguments) {
+  CommandLine line{arguments[0], {}, {}};
+  for (size_t i = 1; i < arguments.size(); ++i)
+    (arguments[i].starts_with("-") ? line.options : line.words).push_back(arguments[i]);
+  return line;
+}
+
+int print(Env& env, const CommandLine& line) {
+  if (line.is(0, {"--list"}) && line.has("--list")) return list_pages(env, kHere);
   int first = 0;
   int last = 0;
-  if (!parse_pages(range, first, last)) return usage();
+  if (!line.is(1) || !parse_pages(line.words[0], first, last)) return usage();
   return print_tool(env, kHere, first, last);
 }
 
-int dispatch(Env& env, const std::vector<std::string>& a) {
-  if (a.size() == 1 && a[0] == "--help") return std::printf("%s", kHelp) < 0;
-  if (a.size() == 1 && a[0] == "--version") return std::printf("%s\n", kVersion) < 0;
-  if (a.size() == 1 && a[0] == "check") return check_tool(env, kHere);
-  if (a.size() == 2 && a[0] == "export" && (a[1] == "players" || a[1] == "history"))
-    return export_tool(env, kHere, a[1]);
-  if (a.size() == 2 && a[0] == "backup") return backup_tool(env, kHere, a[1]);
-  if (a.size() == 2 && a[0] == "restore") return restore_tool(env, kHere, a[1], false);
-  if (a.size() == 3 && a[0] == "restore" && a[2] == "--replace")
-    return restore_tool(env, kHere, a[1], true);
-  if (a.size() == 2 && a[0] == "print") return print(env, a[1]);
-  if (a.size() == 2 && a[0] == "journal" && a[1] == "--set-aside")
-    return set_journal_aside(env, kHere);
+int dispatch(Env& env, const std::vector<std::string>& arguments) {
+  CommandLine line = read_command_line(arguments);
+  const std::string& command = line.command;
+  if (command == "--help" || command == "-h" || line.has("--help") || line.has("-h"))
+    return std::printf("%s", kHelp) < 0;
+  if (command == "--version") return std::printf("%s\n", kVersion) < 0;
+  if (command == "check") return line.is(0) ? check_tool(env, kHere) : usage();
+  if (command == "export") {
+    bool known = line.is(1) && (line.words[0] == "players" || line.words[0] == "history");
+    return known ? export_tool(env, kHere, line.words[0]) : usage();
+  }
+  if (command == "backup") return line.is(1) ? backup_tool(env, kHere, line.words[0]) : usage();
+  if (command == "restore") {
+    if (!line.is(1, {"--replace"})) return usage();
+    return restore_tool(env, kHere, line.words[0], line.has("--replace"));
+  }
+  if (command == "print") return print(env, line);
+  if (command == "journal")
+    return line.is(0, {"--set-aside"}) && line.has("--set-aside") ? set_journal_aside(env, kHere)
+                                                                  : usage();
+  std::fprintf(stderr, "golf: unknown command '%s'\n", command.c_str());
   return usage();
 }
 

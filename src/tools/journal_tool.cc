@@ -22,7 +22,7 @@ int set_journal_aside(Env& env, const std::string& folder) {
               decode_journal(read_all(*file), club_file_names()).damaged_at >= 0;
   }
   if (!damaged) {
-    std::printf("%s IS NOT DAMAGED: NOTHING SET ASIDE\n", Journal::kName);
+    say(std::string(Journal::kName) + " IS NOT DAMAGED: NOTHING SET ASIDE");
     return 1;
   }
   std::string base = std::string(Journal::kName) + ".damaged-" + local_time_stamp();
@@ -30,7 +30,7 @@ int set_journal_aside(Env& env, const std::string& folder) {
   for (int n = 2; !env.rename(journal, path_in(folder, name)); ++n)
     name = base + "-" + std::to_string(n);
   env.sync_folder(folder);
-  std::printf("%s SET ASIDE AS %s\n", Journal::kName, name.c_str());
+  say(std::string(Journal::kName) + " SET ASIDE AS " + name);
   return 0;
 }
 

@@ -1,11 +1,13 @@
 #include "tools/print_tool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "database/club_files.h"
 #include "printing/print_pages.h"
 #include "printing/printout.h"
+#include "runtime/utf8.h"
 #include "tools/club_access.h"
 
 namespace golf {
@@ -35,17 +37,41 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
   std::string text = env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
   std::vector<std::string_view> pages = printer_pages(text);
   if (static_cast<size_t>(last) > pages.size()) {
-    std::printf("LPT1.TXT HAS %zu PAGES\n", pages.size());
+    say("LPT1.TXT HAS " + std::to_string(pages.size()) + (pages.size() == 1 ? " PAGE" : " PAGES"));
     return 1;
   }
   std::vector<std::string_view> chosen(pages.begin() + first - 1, pages.begin() + last);
   std::string job = "pages-" + std::to_string(first) + "-" + std::to_string(last);
+  // The PDF is what was asked for, whatever GOLF_PDF says.
+  PrintSettings settings = PrintSettings::from_environment();
+  settings.keep_pdf = true;
   try {
-    std::string path = print_pages(folder, job, chosen, PrintSettings::from_environment());
-    if (!path.empty()) std::printf("%s\n", path.c_str());
+    std::string path = print_pages(folder, job, chosen, settings);
+    std::printf("%s\n", path.c_str());
   } catch (const std::exception& failure) {
-    std::printf("PRINTER: %s\n", failure.what());
+    say(std::string("PRINTER: ") + failure.what());
     return 1;
+  }
+  return 0;
+}
+
+int list_pages(Env& env, const std::string& folder) {
+  auto lock = open_club(env, folder);
+  if (!lock) return 1;
+  std::string paper = path_in(folder, club_file::kPrinter);
+  std::string text = env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
+  int number = 0;
+  for (std::string_view page : printer_pages(text)) {
+    // The first line with text on it, without its leading blanks.
+    std::string_view first;
+    for (size_t at = 0; at < page.size() && first.empty();) {
+      size_t end = std::min(page.find('\n', at), page.size());
+      std::string_view line = page.substr(at, end - at);
+      size_t start = line.find_first_not_of(' ');
+      if (start != std::string_view::npos) first = line.substr(start);
+      at = end + 1;
+    }
+    std::printf("%4d  %s\n", ++number, blank_control_bytes(first).c_str());
   }
   return 0;
 }

@@ -11,7 +11,11 @@ namespace golf {
 // FIRST or FIRST-LAST, pages from 1; false when `range` is not one.
 bool parse_pages(const std::string& range, int& first, int& last);
 
-// Prints pages first..last of the club in `folder`; returns the exit status.
+// Prints pages first..last of the club in `folder` (the PDF's path on
+// standard output); returns the exit status.
 int print_tool(Env& env, const std::string& folder, int first, int last);
+
+// golf print --list: each page's number and first line of text.
+int list_pages(Env& env, const std::string& folder);
 
 }  // namespace golf

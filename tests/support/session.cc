@@ -31,7 +31,8 @@ SessionResult run_session(Env& env, const std::string& folder,
 }
 
 SessionResult run_binary(const TempFolder& folder, const std::string& input,
-                         const std::vector<std::string>& arguments, long file_size_limit) {
+                         const std::vector<std::string>& arguments, long file_size_limit,
+                         bool errors_apart) {
   folder.write(".stdin", input);
   int screen[2];
   if (pipe(screen) != 0) throw std::runtime_error("pipe failed");
@@ -42,7 +43,12 @@ SessionResult run_binary(const TempFolder& folder, const std::string& input,
     int in = open(".stdin", O_RDONLY);
     dup2(in, 0);
     dup2(screen[1], 1);  // a pipe: no file-size limit applies to it
-    dup2(screen[1], 2);
+    if (errors_apart) {
+      int errors = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(errors, 2);
+    } else {
+      dup2(screen[1], 2);
+    }
     close(screen[0]);
     if (file_size_limit >= 0) {
       rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
@@ -65,6 +71,10 @@ SessionResult run_binary(const TempFolder& folder, const std::string& input,
   result.marked_screen = result.screen;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   unlink(folder.file(".stdin").c_str());
+  if (errors_apart) {
+    result.errors = folder.read(".stderr");
+    unlink(folder.file(".stderr").c_str());
+  }
   return result;
 }
 

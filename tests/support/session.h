@@ -12,6 +12,7 @@ namespace golf::testing {
 
 struct SessionResult {
   std::string screen;         // without colour marks
+  std::string errors;         // standard error, when kept apart
   std::string marked_screen;  // with "<n>" where colour n was set
   int status = 0;
 };
@@ -25,7 +26,15 @@ SessionResult run_session(Env& env, const std::string& folder,
 // Runs build/golf in `folder` with `input` as its standard input.
 // `file_size_limit`, when not negative, caps the size of every file it writes.
 SessionResult run_binary(const TempFolder& folder, const std::string& input,
-                         const std::vector<std::string>& arguments = {}, long file_size_limit = -1);
+                         const std::vector<std::string>& arguments = {}, long file_size_limit = -1,
+                         bool errors_apart = false);
+
+// A tool run as build/golf, its standard output (`screen`) and standard
+// error (`errors`) apart.
+inline SessionResult run_tool_apart(const TempFolder& folder,
+                                    const std::vector<std::string>& arguments) {
+  return run_binary(folder, "", arguments, -1, true);
+}
 
 // The lines joined with "\n" after each.
 std::string typed(const std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,15 +54,21 @@ TEST(Tools, UsageVersionAndHelp) {
   SessionResult version = run_binary(folder, "", {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.screen, ::testing::MatchesRegex("golf [0-9.]+\n"));
-  SessionResult help = run_binary(folder, "", {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.screen, HasSubstr("golf check"));
+  for (const char* asked : {"--help", "-h"}) {
+    SessionResult help = run_binary(folder, "", {asked});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.screen, HasSubstr("golf check"));
+  }
   for (std::vector<std::string> wrong :
-       {std::vector<std::string>{"bogus"}, {"export"}, {"export", "scores"}, {"check", "x"}}) {
+       {std::vector<std::string>{"export"}, {"export", "scores"}, {"check", "x"}}) {
     SessionResult run = run_binary(folder, "", wrong);
     EXPECT_EQ(run.status, 2) << wrong[0];
     EXPECT_THAT(run.screen, ::testing::MatchesRegex("usage: golf [^\n]*\n"));
   }
+  SessionResult unknown = run_binary(folder, "", {"chek"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.screen,
+              ::testing::MatchesRegex("golf: unknown command 'chek'\nusage: golf [^\n]*\n"));
   EXPECT_FALSE(folder.exists("GOLFDATA"));  // nothing made
 }
 
@@ -385,7 +392,91 @@ TEST(Tools, APartRecordCountsAlikeEverywhere) {
   EXPECT_EQ(std::count(exported.screen.begin(), exported.screen.end(), '\n'), 1 + 2);
   EXPECT_THAT(exported.screen, HasSubstr("\"JONES\""));
   SessionResult check = run_binary(folder, "", {"check"});
-  EXPECT_EQ(check.screen, "GOLFDATA: 364 bytes is not a whole number of 132-byte records\n");
+  EXPECT_EQ(check.screen,
+            "GOLFDATA: 364 bytes is not a whole number of 132-byte records\n1 PROBLEM\n");
+}
+
+}  // namespace
+}  // namespace golf::testing
+
+namespace golf::testing {
+namespace {
+
+// Standard output holds a tool's data only; every message goes to standard
+// error, one line, and a tool never ends well having done nothing.
+TEST(PlainTools, DataOnStandardOutputMessagesOnStandardError) {
+  TempFolder club;
+  make_club(club);
+  int held = open(club.file("GOLFDATA").c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  SessionResult locked = run_tool_apart(club, {"export", "players"});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_EQ(locked.screen, "");
+  EXPECT_EQ(locked.errors, "THE CLUB FILES ARE IN USE\n");
+  close(held);
+
+  SessionResult csv = run_tool_apart(club, {"export", "players"});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_TRUE(csv.screen.starts_with("record,name,"));
+  EXPECT_EQ(csv.errors, "");
+
+  club.write("GOLFDATA", club.read("GOLFDATA") + "12345");  // a damaged club
+  SessionResult check = run_tool_apart(club, {"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.screen, "");
+  EXPECT_THAT(check.errors, ::testing::EndsWith("\n1 PROBLEM\n"));
+}
+
+TEST(PlainTools, AFolderWithoutAClubIsSaidAndNothingIsMade) {
+  TempFolder empty;
+  TempFolder declined;
+  declined.write("GOLFDATA", "");  // the creation was answered N
+  for (const TempFolder* folder : {&empty, &declined}) {
+    for (std::vector<std::string> tool :
+         {std::vector<std::string>{"check"}, {"export", "players"}, {"backup", folder->path()}}) {
+      SessionResult run = run_tool_apart(*folder, tool);
+      EXPECT_EQ(run.status, 1) << tool[0];
+      EXPECT_EQ(run.errors, "NO CLUB FILES IN " + folder->path() + "\n") << tool[0];
+      EXPECT_EQ(run.screen, "") << tool[0];
+    }
+  }
+  EXPECT_TRUE(Env::posix().list_folder(empty.path()).empty());
+}
+
+TEST(PlainTools, OptionsAnywhereFullDisksSaidAndPagesListed) {
+  TempFolder club;
+  make_club(club);
+  TempFolder medium;
+  ASSERT_EQ(run_binary(club, "", {"backup", medium.path()}).status, 0);
+  std::string copy = medium.path() + "/" + Env::posix().list_folder(medium.path())[0];
+  SessionResult replaced = run_tool_apart(club, {"restore", "--replace", copy});
+  EXPECT_EQ(replaced.status, 0) << replaced.errors;
+
+  // A CSV that cannot be written says why.
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(full, 1);
+    if (chdir(club.path().c_str()) != 0) _exit(127);
+    int errors = open(".err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errors, 2);
+    execl(GOLF_BINARY, GOLF_BINARY, "export", "players", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(full);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(club.read(".err"),
+            "golf: the CSV cannot be written to standard output: No space left on device\n");
+
+  club.write("LPT1.TXT", "\fFIRST PAGE\n\f\n   SECOND PAGE\nMORE\n\f");
+  SessionResult listed = run_tool_apart(club, {"print", "--list"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.screen, "   1  FIRST PAGE\n   2  SECOND PAGE\n");
+  SessionResult too_far = run_tool_apart(club, {"print", "3"});
+  EXPECT_EQ(too_far.errors, "LPT1.TXT HAS 2 PAGES\n");
 }
 
 }  // namespace
