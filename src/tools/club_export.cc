@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/club_files.h"
+#include "database/course_file.h"
 #include "database/history_file.h"
 #include "database/player_file.h"
 #include "runtime/utf8.h"
@@ -66,6 +67,32 @@ struct Row {
   }
 };
 
+// A number that may be an empty slot: the sentinel is an empty cell, so a
+// spreadsheet's averages and charts never count it.
+std::string unless(int16_t value, int16_t sentinel) {
+  return value == sentinel ? std::string() : std::to_string(value);
+}
+
+// The course, when one is set up: what tells a home round from an away one.
+struct CourseSeen {
+  bool set_up = false;
+  std::string home_club;  // the club name as a home round's history holds it
+  int16_t par_total = 0;
+};
+
+CourseSeen read_course(Env& env, const std::string& folder) {
+  CourseSeen seen;
+  std::string path = path_in(folder, club_file::kCourse);
+  if (!env.exists(path) || env.open_to_read(path)->size() == 0) return seen;
+  CourseFile course_file(path, env);
+  course_file.open_to_read();
+  Course course = course_file.load();
+  seen.set_up = true;
+  seen.home_club = text_field(course_file.club_name(), kHistoryClubWidth);
+  seen.par_total = course.par_total;
+  return seen;
+}
+
 }  // namespace
 
 void export_players(Env& env, const std::string& folder, std::string& text) {
@@ -82,12 +109,13 @@ void export_players(Env& env, const std::string& folder, std::string& text) {
     player_file.read(r);
     unpack_player(player_file, player);
     out << r << "," << text_cell(player_name(player_file)) << "," << player.average << ","
-        << player_file.get_int(player_field::kPrevAverage) << "," << player.year_best << ","
-        << player.best << "," << player.games;
-    for (int16_t value : player.last10) out << "," << value;
+        << player_file.get_int(player_field::kPrevAverage) << ","
+        << unless(player.year_best, NO_BEST) << "," << unless(player.best, NO_BEST) << ","
+        << player.games;
+    for (int16_t value : player.last10) out << "," << unless(value, NO_SCORE);
     for (int16_t value : player.over_par_totals) out << "," << value;
     for (int16_t value : player.round_robin) out << "," << value;
-    out << "," << player.handicap << "," << player.history_head << ","
+    out << "," << unless(player.handicap, NO_SCORE) << "," << player.history_head << ","
         << text_cell(player_file.get_text(player_field::kActive, 1)) << "," << player.wins
         << kRowEnd;
   }
@@ -97,7 +125,8 @@ void export_history(Env& env, const std::string& folder, std::string& text) {
   Row out{text};
   PlayerFile player_file(path_in(folder, club_file::kPlayers), env);
   player_file.open_to_read();
-  out << "player_record,player,entry,date,club,score" << kRowEnd;
+  out << "player_record,player,entry,date,club,score,kind,over_par" << kRowEnd;
+  CourseSeen course = read_course(env, folder);
   std::string history_path = path_in(folder, club_file::kHistory);
   if (!env.exists(history_path)) return;  // no rounds this season
   HistoryFile history(history_path, env);
@@ -108,8 +137,12 @@ void export_history(Env& env, const std::string& folder, std::string& text) {
     std::string name = text_cell(player_name(player_file));
     int entry = 0;
     history.walk(player_file.get_int(player_field::kHistoryHead), [&](const HistoryEntry& round) {
+      // A home round holds the gross; an away one, its score over par.
+      bool home = course.set_up && round.club == course.home_club;
+      int over_par = home ? round.score - course.par_total : round.score;
       out << r << "," << name << "," << ++entry << "," << text_cell(round.date) << ","
-          << text_cell(round.club) << "," << round.score << kRowEnd;
+          << text_cell(round.club) << "," << round.score << "," << (home ? "home" : "away") << ","
+          << over_par << kRowEnd;
     });
   }
 }

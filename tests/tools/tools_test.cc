@@ -204,6 +204,10 @@ TEST(Tools, ExportPlayersGivesEveryStoredField) {
     return static_cast<size_t>(at - header.begin());
   };
   std::string data = folder.read("GOLFDATA");
+  // An empty slot (no score, no best, no handicap) is an empty cell.
+  auto cell = [](int16_t value, int16_t sentinel) {
+    return value == sentinel ? std::string() : std::to_string(value);
+  };
   for (int r = 2; r <= 4; ++r) {
     const std::vector<std::string>& row = rows[static_cast<size_t>(r - 1)];
     ASSERT_EQ(row.size(), header.size());
@@ -213,18 +217,18 @@ TEST(Tools, ExportPlayersGivesEveryStoredField) {
     EXPECT_EQ(row[column("name")], name);
     EXPECT_EQ(row[column("average")], std::to_string(p.average));
     EXPECT_EQ(row[column("prev_average")], std::to_string(p.prev_average));
-    EXPECT_EQ(row[column("year_best")], std::to_string(p.year_best));
-    EXPECT_EQ(row[column("best")], std::to_string(p.best));
+    EXPECT_EQ(row[column("year_best")], cell(p.year_best, 99));
+    EXPECT_EQ(row[column("best")], cell(p.best, 99));
     EXPECT_EQ(row[column("games")], std::to_string(p.games));
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(row[column("last10_" + std::to_string(i + 1))], std::to_string(p.last10[i]));
+      EXPECT_EQ(row[column("last10_" + std::to_string(i + 1))], cell(p.last10[i], -99));
     for (int h = 0; h < 18; ++h) {
       EXPECT_EQ(row[column("over_par_total_hole_" + std::to_string(h + 1))],
                 std::to_string(p.over_par_totals[h]));
       EXPECT_EQ(row[column("round_robin_hole_" + std::to_string(h + 1))],
                 std::to_string(p.round_robin[h]));
     }
-    EXPECT_EQ(row[column("handicap")], std::to_string(p.handicap));
+    EXPECT_EQ(row[column("handicap")], cell(p.handicap, -99));
     EXPECT_EQ(row[column("history_head")], std::to_string(p.history_head));
     EXPECT_EQ(row[column("active")], std::string(1, p.active));
     EXPECT_EQ(row[column("wins")], std::to_string(p.wins));
@@ -235,10 +239,13 @@ TEST(Tools, ExportHistoryInChainOrderWithNames) {
   TempFolder folder;
   auto rows = exported(folder, "history");
   using Row = std::vector<std::string>;
-  EXPECT_EQ(rows, (std::vector<Row>{{"player_record", "player", "entry", "date", "club", "score"},
-                                    {"2", "SMITH", "1", "01/05/93", "PINE VALLEY", "95"},
-                                    {"2", "SMITH", "2", "01/12/93", "PINE VALLEY", "90"},
-                                    {"3", "O\"NEIL, JR", "1", "01/06/93", "AWAY, \"THE\"", "-2"}}));
+  // Home rounds hold the gross (par 72 here), away ones their score over par.
+  EXPECT_EQ(rows,
+            (std::vector<Row>{
+                {"player_record", "player", "entry", "date", "club", "score", "kind", "over_par"},
+                {"2", "SMITH", "1", "01/05/93", "PINE VALLEY", "95", "home", "23"},
+                {"2", "SMITH", "2", "01/12/93", "PINE VALLEY", "90", "home", "18"},
+                {"3", "O\"NEIL, JR", "1", "01/06/93", "AWAY, \"THE\"", "-2", "away", "-2"}}));
 }
 
 TEST(Tools, BackupThenRestoreGivesTheSameFiles) {
