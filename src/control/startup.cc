@@ -1,41 +1,13 @@
 #include "control/startup.h"
 
-#include <algorithm>
-
 #include "database/club.h"
-#include "runtime/format.h"
+#include "database/club_load.h"
 
 namespace golf {
 
 namespace {
 
-constexpr int kSkipsPerSortedRun = 4;  // the lookup's coarse skip: quarters
 constexpr int kDateColumnsShown = 10;
-
-struct LoadTotals {
-  int largest_history_head = 0;
-  int inactive = 0;
-};
-
-LoadTotals load_names(Club& club) {
-  // Straight from the stored records: the file is read once, in one go.
-  std::string_view stored = club.player_file.stored_bytes();
-  auto first = static_cast<size_t>(kFirstPlayerRecord - 1) * kPlayerRecordLength;
-  auto last = static_cast<size_t>(club.record_count) * kPlayerRecordLength;
-  std::string_view players = stored.substr(std::min(first, stored.size()), last - first);
-  // Mapped, the names stay in the file's pages: nothing is copied.
-  club.names.load(kFirstPlayerRecord, players, kPlayerRecordLength,
-                  club.player_file.stored_mapping());
-
-  LoadTotals totals;
-  for (size_t at = 0; at < players.size(); at += kPlayerRecordLength) {
-    std::string_view record = players.substr(at, kPlayerRecordLength);
-    totals.largest_history_head =
-        std::max<int>(totals.largest_history_head, stored_history_head(record));
-    if (!stored_active(record)) ++totals.inactive;
-  }
-  return totals;
-}
 
 void show_history_warning(Screen& screen, const Club& club, int largest_history_head) {
   screen.text("DATA BASE HISTORY POINTER = ").number(largest_history_head).end_line();
@@ -59,16 +31,10 @@ bool create_database(Screen& screen, Club& club) {
 }
 
 void read_control_record(Screen& screen, Club& club, int inactive) {
-  RecordFile& player_file = club.player_file;
-  player_file.read(1);
-  club.sorted_count =
-      std::clamp<int>(player_file.get_int(control_field::kSortedCount), 0, club.record_count);
-  club.sorted_step = static_cast<int>(round_half_even(club.sorted_count, kSkipsPerSortedRun));
-  std::string date = player_file.get_text(control_field::kPostingDate, kNameWidth);
-  screen.text("DATE BASE DATE IS ").field(date, kDateColumnsShown);
+  read_control_values(club);
+  screen.text("DATE BASE DATE IS ").field(club.posting_date, kDateColumnsShown);
   screen.text("TOTAL MEMBERS = ").number(club.record_count - 1);
   screen.text("INACTIVE = ").number(inactive).end_line();
-  club.posting_date = date;
 }
 
 }  // namespace

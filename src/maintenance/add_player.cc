@@ -27,18 +27,24 @@ void reset_season_values(PlayerWorkingSet& player) {
 
 // Asks for the handicap and seeds the last ten with it; returns the handicap
 // to store, nullopt at the end of input.
-std::optional<int16_t> enter_handicap(Screen& screen, PlayerWorkingSet& player) {
-  std::optional<int16_t> entry =
-      screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
-  if (!entry) return std::nullopt;
-  if (*entry == 0) return NO_SCORE;
-  int16_t seed = *seed_score(*entry);
+// The handicap entry seeded into the last ten; the handicap to store.
+int16_t seed_handicap(PlayerWorkingSet& player, int16_t entry) {
+  if (entry == 0) return NO_SCORE;
+  int16_t seed = *seed_score(entry);
   std::fill(player.last10.end() - kSeedSlots, player.last10.end(), seed);
   return entry;
 }
 
+std::optional<int16_t> enter_handicap(Screen& screen, PlayerWorkingSet& player) {
+  std::optional<int16_t> entry =
+      screen.ask_number("HDCP", [](int16_t h) { return seed_score(h).has_value(); });
+  if (!entry) return std::nullopt;
+  return seed_handicap(player, *entry);
+}
+
 // Writes the record buffer (the typed name, `player` and `handicap`) as a
-// new record at the end of GOLFDATA, and its name into the name table.
+// new record at the end of GOLFDATA, and its name into the name table; the
+// caller ends the unit.
 void store_new_player(Club& club, const PlayerWorkingSet& player, int16_t handicap) {
   RecordFile& player_file = club.player_file;
   player_file.set_int(player_field::kHandicap, handicap);
@@ -48,10 +54,18 @@ void store_new_player(Club& club, const PlayerWorkingSet& player, int16_t handic
   club.record_count += 1;
   club.names.set(club.record_count, player_name(player_file));
   player_file.write(club.record_count);
-  club.commit_unit();
 }
 
 }  // namespace
+
+void add_new_player(Club& club, std::string_view name, int16_t handicap_entry) {
+  PlayerWorkingSet player;
+  reset_hole_values(player);
+  reset_season_values(player);
+  set_active(club.player_file, true);
+  set_player_name(club.player_file, name);
+  store_new_player(club, player, seed_handicap(player, handicap_entry));
+}
 
 void add_player(Screen& screen, Club& club) {
   // One working set for the whole loop: the hole values are reset only at
@@ -78,6 +92,7 @@ void add_player(Screen& screen, Club& club) {
     std::optional<int16_t> handicap = enter_handicap(screen, player);
     if (!handicap) return;
     store_new_player(club, player, *handicap);
+    club.commit_unit();
   }
 }
 

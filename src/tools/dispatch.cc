@@ -8,6 +8,7 @@
 #include "tools/backup_tool.h"
 #include "tools/check_tool.h"
 #include "tools/club_export.h"
+#include "tools/import_tool.h"
 #include "tools/journal_tool.h"
 #include "tools/print_tool.h"
 #include "tools/tools.h"
@@ -23,7 +24,7 @@ constexpr const char* kVersion = "golf " GOLF_VERSION;
 constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
-    " print --list | journal --set-aside]";
+    " print --list | import players FILE [--check] | journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
     "\n"
@@ -35,6 +36,8 @@ constexpr const char* kHelp =
     "  golf restore FOLDER         puts such a copy back (--replace: over club files)\n"
     "  golf print FIRST[-LAST]     pages of LPT1.TXT as a PDF, to GOLF_PRINTER if set\n"
     "  golf print --list           the pages of LPT1.TXT: number and first line\n"
+    "  golf import players FILE    adds the players of a CSV file (name, handicap);\n"
+    "                              all or none (--check: only tries)\n"
     "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
     "  golf --help (-h), golf --version\n"
     "\n"
@@ -98,6 +101,10 @@ int dispatch(Env& env, const std::vector<std::string>& arguments) {
     return restore_tool(env, kHere, line.words[0], line.has("--replace"));
   }
   if (command == "print") return print(env, line);
+  if (command == "import") {
+    if (!line.is(2, {"--check"}) || line.words[0] != "players") return usage();
+    return import_players(env, kHere, line.words[1], line.has("--check"));
+  }
   if (command == "journal")
     return line.is(0, {"--set-aside"}) && line.has("--set-aside") ? set_journal_aside(env, kHere)
                                                                   : usage();

@@ -488,3 +488,58 @@ TEST(PlainTools, OptionsAnywhereFullDisksSaidAndPagesListed) {
 
 }  // namespace
 }  // namespace golf::testing
+
+namespace golf::testing {
+namespace {
+
+std::string base_club() {
+  return player_file({{.name = "SMITH", .handicap = 3}});
+}
+
+TEST(ImportPlayers, ASoundFileAddsThePlayersAsIfTypedInOneUnit) {
+  // The same players typed at the add-player prompt...
+  TempFolder typed;
+  typed.write("GOLFDATA", base_club());
+  SessionResult dialogue = run_binary(
+      typed, "5\nJONES\n12\nWAŁĘSA, LECH\n0\nA NAME MUCH LONGER THAN EIGHTEEN\n-3\nEND\n8\n");
+  ASSERT_EQ(dialogue.status, 0);
+  // ...and read from a spreadsheet's CSV, with a BOM, quotes and CRLF.
+  TempFolder imported;
+  imported.write("GOLFDATA", base_club());
+  imported.write("members.csv",
+                 "\xEF\xBB\xBFName,Handicap\r\nJONES,12\r\n\"WAŁĘSA, LECH\",\r\n"
+                 "  A NAME MUCH LONGER THAN EIGHTEEN ,-3\r\n,\r\n");
+  SessionResult tried = run_tool_apart(imported, {"import", "players", "members.csv", "--check"});
+  EXPECT_EQ(tried.status, 0);
+  EXPECT_EQ(tried.errors, "3 PLAYERS CAN BE ADDED\n");
+  EXPECT_EQ(imported.read("GOLFDATA"), base_club());  // --check adds nothing
+  SessionResult run = run_tool_apart(imported, {"import", "players", "members.csv"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "3 PLAYERS ADDED\n");
+  EXPECT_EQ(imported.read("GOLFDATA"), typed.read("GOLFDATA"));
+  // The program finds them.
+  SessionResult found = run_binary(imported, "10\nJONES\nEND\n8\n");
+  EXPECT_THAT(found.screen, HasSubstr("HISTORY FOR : JONES"));
+}
+
+TEST(ImportPlayers, ABadRowAddsNothingAndIsNamedByItsLine) {
+  TempFolder club;
+  club.write("GOLFDATA", base_club());
+  club.write("members.csv",
+             "name,handicap\nJONES,12\nSMITH,4\nBROWN,twelve\n,5\nJONES,1\nGREEN,31000\n");
+  SessionResult run = run_tool_apart(club, {"import", "players", "members.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors,
+            "members.csv: line 3: SMITH              ALREADY ON FILE\n"
+            "members.csv: line 4: the handicap 'twelve' is not one a player can be added with\n"
+            "members.csv: line 5: no name\n"
+            "members.csv: line 6: JONES              is on line 2 already\n"
+            "members.csv: line 7: the handicap '31000' is not one a player can be added with\n");
+  EXPECT_EQ(club.read("GOLFDATA"), base_club());
+  club.write("members.csv", "first,last\nA,B\n");
+  SessionResult headless = run_tool_apart(club, {"import", "players", "members.csv"});
+  EXPECT_EQ(headless.errors, "members.csv: line 1 has no column 'name'\n");
+}
+
+}  // namespace
+}  // namespace golf::testing

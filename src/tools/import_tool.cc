@@ -1,0 +1,190 @@
+#include "tools/import_tool.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "database/club.h"
+#include "database/club_files.h"
+#include "database/club_load.h"
+#include "database/player_lookup.h"
+#include "maintenance/add_player.h"
+#include "runtime/format.h"
+#include "scoring/handicap.h"
+#include "storage/file_error.h"
+#include "storage/journal.h"
+#include "tools/club_access.h"
+
+namespace golf {
+
+namespace {
+
+constexpr int64_t kLargestMemberList = 16 << 20;
+
+// A CSV row (RFC 4180) and the line it starts on.
+struct CsvRow {
+  int line = 0;
+  std::vector<std::string> cells;
+};
+
+// The rows of `text`: cells separated by commas, quoted cells with doubled
+// quotes inside and line ends of their own; rows end with "\n" or "\r\n".
+std::vector<CsvRow> read_csv(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's BOM
+  std::vector<CsvRow> rows;
+  CsvRow row{1, {""}};
+  int line = 1;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        row.cells.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        if (c == '\n') ++line;
+        row.cells.back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row.cells.emplace_back();
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      rows.push_back(std::move(row));
+      row = CsvRow{++line, {""}};
+    } else {
+      row.cells.back() += c;
+    }
+  }
+  if (row.cells.size() > 1 || !row.cells[0].empty()) rows.push_back(std::move(row));
+  // Rows with nothing in them (a spreadsheet's blank lines) are no rows.
+  std::erase_if(rows, [](const CsvRow& r) {
+    return std::all_of(r.cells.begin(), r.cells.end(),
+                       [](const std::string& cell) { return trim_blanks(cell).empty(); });
+  });
+  return rows;
+}
+
+// A cell as a typed answer: control characters dropped, blanks around it
+// left out.
+std::string as_typed(const std::string& cell) {
+  std::string kept;
+  for (char c : cell)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+  return std::string(trim_blanks(kept));
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+struct NewPlayer {
+  std::string name;
+  int16_t handicap = 0;
+};
+
+// The players of the rows after the header; every problem said by its line.
+std::optional<std::vector<NewPlayer>> players_of(const std::vector<CsvRow>& rows, const Club& club,
+                                                 const std::string& file) {
+  if (rows.empty()) {
+    say(file + ": no header row");
+    return std::nullopt;
+  }
+  std::optional<size_t> name_at, handicap_at;
+  for (size_t i = 0; i < rows[0].cells.size(); ++i) {
+    std::string heading = lowered(as_typed(rows[0].cells[i]));
+    if (heading == "name") name_at = i;
+    if (heading == "handicap") handicap_at = i;
+  }
+  if (!name_at) {
+    say(file + ": line 1 has no column 'name'");
+    return std::nullopt;
+  }
+  std::vector<NewPlayer> players;
+  std::map<std::string, int> line_of_name;
+  bool sound = true;
+  auto refuse = [&](int line, const std::string& why) {
+    say(file + ": line " + std::to_string(line) + ": " + why);
+    sound = false;
+  };
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const CsvRow& row = rows[r];
+    auto cell = [&](std::optional<size_t> at) {
+      return at && *at < row.cells.size() ? as_typed(row.cells[*at]) : std::string();
+    };
+    std::string name = cell(name_at);
+    std::string stored = text_field(name, kNameWidth);
+    std::string entry = cell(handicap_at);
+    std::optional<int16_t> handicap = parse_whole_number(entry);
+    if (name.empty()) {
+      refuse(row.line, "no name");
+    } else if (find_player(club.lookup(), name)) {
+      refuse(row.line, stored + " ALREADY ON FILE");
+    } else if (auto [at, added] = line_of_name.try_emplace(stored, row.line); !added) {
+      refuse(row.line, stored + " is on line " + std::to_string(at->second) + " already");
+    } else if (!handicap || !seed_score(*handicap)) {
+      refuse(row.line, "the handicap '" + entry + "' is not one a player can be added with");
+    } else {
+      players.push_back({name, *handicap});
+    }
+  }
+  if (sound && club.record_count + static_cast<int64_t>(players.size()) > kMaxRecordNumber) {
+    say("PLAYER FILE FULL: " + std::to_string(kMaxRecordNumber - club.record_count) +
+        " more players fit");
+    sound = false;
+  }
+  if (!sound) return std::nullopt;
+  return players;
+}
+
+std::string read_member_list(Env& env, const std::string& file) {
+  std::unique_ptr<File> opened = env.open_to_read(file);
+  if (opened->size() > kLargestMemberList)
+    throw FileError(file, std::to_string(opened->size()) + " bytes, too large for a member list");
+  return read_all(*opened);
+}
+
+}  // namespace
+
+int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
+  std::string players_path = path_in(folder, club_file::kPlayers);
+  if (!env.exists(players_path) || env.open_to_read(players_path)->size() == 0) {
+    say("NO CLUB FILES IN " + shown_folder(folder));
+    return 1;
+  }
+  std::vector<CsvRow> rows = read_csv(read_member_list(env, file));
+  Club club(folder, env);
+  switch (club.open_files()) {
+    case Club::Opened::kInUse:
+      say("THE CLUB FILES ARE IN USE");
+      return 1;
+    case Club::Opened::kJournalDamaged:
+      say(journal_damage_message(club.journal_damaged_at));
+      return 1;
+    case Club::Opened::kOpened:
+      break;
+  }
+  load_club(club);
+  std::optional<std::vector<NewPlayer>> players = players_of(rows, club, file);
+  if (!players) return 1;
+  if (players->empty()) {
+    say(file + ": no players to add");
+    return 1;
+  }
+  if (check_only) {
+    say(std::to_string(players->size()) + " PLAYERS CAN BE ADDED");
+    return 0;
+  }
+  for (const NewPlayer& player : *players) add_new_player(club, player.name, player.handicap);
+  club.commit_unit();  // every player, or none
+  club.close_files();
+  say(std::to_string(players->size()) + " PLAYERS ADDED");
+  return 0;
+}
+
+}  // namespace golf
