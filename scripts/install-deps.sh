@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a fresh Debian machine.
 set -euo pipefail
-packages=(cmake g++ make zlib1g-dev nettle-dev libhpdf-dev libpaper-dev libcups2-dev
+packages=(cmake g++ make zlib1g-dev nettle-dev fonts-dejavu-core libhpdf-dev libpaper-dev libcups2-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           poppler-utils groff-base)
 missing=()

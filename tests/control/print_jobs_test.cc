@@ -106,13 +106,16 @@ void expect_pdf_is_the_job(const std::string& pdf, const std::string& text,
   std::string info = output_of("pdfinfo '" + pdf + "'");
   EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +" + std::to_string(pages.size()) + "\n"))
       << pdf;
-  EXPECT_THAT(info, HasSubstr(paper)) << pdf;
-  std::string fonts = output_of("pdffonts '" + pdf + "' | tail -n +3");
-  EXPECT_THAT(fonts, HasSubstr("Courier"));
-  EXPECT_EQ(words_by_line(fonts).size(), 1u) << fonts;  // Courier only
+  // Upright or across, whichever gives the job the larger type.
+  EXPECT_THAT(info, ::testing::ContainsRegex("Page size: +" + paper)) << pdf;
+  std::string fonts = output_of("pdffonts '" + pdf + "' 2>/dev/null | tail -n +3");
+  // One font, embedded as a subset of the letters used.
+  EXPECT_THAT(fonts, ::testing::ContainsRegex("^[A-Z]{6}\\+DejaVuSansMono.* yes +yes +yes"));
+  EXPECT_EQ(words_by_line(fonts).size(), 1u) << fonts;
   for (size_t page = 1; page <= pages.size(); ++page) {
     std::string n = std::to_string(page);
-    std::string shown = output_of("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' -");
+    std::string shown =
+        output_of("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' - 2>/dev/null");
     EXPECT_EQ(words_by_line(shown), words_by_line(pages[page - 1])) << pdf << " page " << page;
   }
 }
@@ -126,11 +129,11 @@ TEST_F(PrintJobsTest, EveryKindOfJobBecomesAPdfOfItsPages) {
     EXPECT_THAT(pdf, ::testing::MatchesRegex(".*/printouts/[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{4}-"
                                              "(posting-sheet|report-run|season-history|"
                                              "player-list)(-[0-9]+)?\\.pdf"));
-    expect_pdf_is_the_job(pdf, text, "841.89 x 595.276 pts (A4)");
+    expect_pdf_is_the_job(pdf, text, "(841.89 x 595.276|595.276 x 841.89) pts \\(A4\\)");
   }
   setenv("PAPERSIZE", "letter", 1);
   auto [text, pdf] = job({"3", "8"});  // never over the earlier report run's PDF
-  expect_pdf_is_the_job(pdf, text, "792 x 612 pts (letter)");
+  expect_pdf_is_the_job(pdf, text, "(792 x 612|612 x 792) pts \\(letter\\)");
 }
 
 TEST_F(PrintJobsTest, OffMakesNoPdfAndTheSamePaper) {
@@ -179,7 +182,7 @@ TEST_F(PrintJobsTest, PrintMakesThePdfOfChosenPagesAgain) {
   std::string pdf = run.screen.substr(0, run.screen.find('\n'));
   EXPECT_THAT(pdf, HasSubstr("pages-2-3.pdf"));
   expect_pdf_is_the_job(folder.path() + "/" + pdf, pages[1] + "\f" + pages[2],
-                        "841.89 x 595.276 pts (A4)");
+                        "(841.89 x 595.276|595.276 x 841.89) pts \\(A4\\)");
   EXPECT_EQ(run_binary(folder, "", {"print", "4"}).status, 1);  // no such page
   EXPECT_EQ(run_binary(folder, "", {"print", "2-x"}).status, 2);
 }

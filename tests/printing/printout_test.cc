@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -123,6 +124,46 @@ TEST_F(PrintoutTest, APrintServiceThatNeverAnswersIsGivenUp) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   unsetenv("CUPS_SERVER");
   close(listening);
+}
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+  pclose(pipe);
+  return out;
+}
+
+// The height of the first word's box on page 1, as pdftotext -bbox tells.
+double word_height(const std::string& pdf) {
+  std::string box = output_of("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+  double y_min = 0, y_max = 0;
+  size_t at = box.find("<word ");
+  if (at == std::string::npos) return 0;
+  std::sscanf(box.c_str() + box.find("yMin=\"", at), "yMin=\"%lf\" xMax=\"%*f\" yMax=\"%lf\"",
+              &y_min, &y_max);
+  return y_max - y_min;
+}
+
+// Every letter a name can carry, in an embedded subset of one font; and a
+// narrower job printed in larger type than one of 132 columns.
+TEST_F(PrintoutTest, EveryLetterPrintsAndTheTypeIsSizedToTheJob) {
+  std::string names =
+      "WAŁĘSA, LECH        12\nNOVÁK ŘEHOŘ          3\nΠΑΠΑΔΟΠΟΥΛΟΣ         7\n"
+      "O’NEILL             -1\n";
+  std::string narrow = folder.file("narrow.pdf"), wide = folder.file("wide.pdf");
+  folder.write("narrow.pdf", "");
+  folder.write("wide.pdf", "");
+  make_printout({names + std::string(96, '-') + "\n"}, "golf test", narrow, "");
+  make_printout({names + std::string(132, '-') + "\n"}, "golf test", wide, "");
+  std::string text = output_of("pdftotext -layout '" + narrow + "' - 2>/dev/null");
+  for (const char* name : {"WAŁĘSA, LECH", "NOVÁK ŘEHOŘ", "ΠΑΠΑΔΟΠΟΥΛΟΣ", "O’NEILL"})
+    EXPECT_THAT(text, HasSubstr(name));
+  EXPECT_THAT(output_of("pdffonts '" + narrow + "' 2>/dev/null"),
+              ::testing::ContainsRegex("[A-Z]{6}\\+DejaVuSansMono.* yes +yes +yes"));
+  double narrow_height = word_height(narrow), wide_height = word_height(wide);
+  EXPECT_GT(narrow_height, wide_height * 1.2) << narrow_height << " " << wide_height;
 }
 
 }  // namespace

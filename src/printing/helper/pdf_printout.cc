@@ -19,28 +19,26 @@ namespace golf {
 
 namespace {
 
-constexpr int kColumns = 132;
-constexpr int kLinesPerPage = 66;        // eleven inches at six lines an inch
-constexpr double kMargin = 28.0;         // points: about 1 cm
-constexpr double kCourierAdvance = 0.6;  // a Courier character's width, in ems
+constexpr size_t kMostLinesPerSheet = 66;   // eleven inches at six lines an inch
+constexpr int kFewestColumns = 40;          // a narrow job prints no larger than this
+constexpr double kMargin = 28.0;            // points: about 1 cm
+constexpr double kAdvance = 1233.0 / 2048;  // DejaVu Sans Mono's width, in ems
+constexpr double kLeading = 1.15;           // line to line, in ems
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
-// The PDF's standard fonts speak WinAnsi (CP1252): UTF-8 letters of Latin-1
-// and the Euro sign become their byte; anything else a question mark.
-std::string to_win_ansi(std::string_view line) {
+// A printed line as the font's UTF-8 text: valid UTF-8 as it is, any other
+// byte (and a control byte) a "?" of its own column, so the pitch holds.
+std::string printable(std::string_view line) {
   std::string out;
+  out.reserve(line.size());
   for (size_t i = 0; i < line.size();) {
     size_t length = utf8_length_at(line, i);
     auto lead = static_cast<unsigned char>(line[i]);
-    if (lead < 0x80) {
-      out += line[i];
-    } else if (length == 2) {
-      unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(line[i + 1]) & 0x3Fu);
-      out += code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : '?';
-    } else if (line.substr(i, length) == "\xE2\x82\xAC") {
-      out += '\x80';
-    } else {
+    bool valid = length > 1 || lead < 0x80;
+    if (!valid || lead < 32 || lead == 127)
       out += '?';
-    }
+    else
+      out.append(line.substr(i, length));
     i += length;
   }
   return out;
@@ -112,6 +110,37 @@ void write_into_new_file(HPDF_Doc pdf, const std::string& path) {
 
 }  // namespace
 
+// The type size and the sheet's orientation for a job: whichever of upright
+// and across gives the larger type for its widest line and longest page.
+struct Layout {
+  double width = 0;  // the sheet, in points
+  double height = 0;
+  double size = 0;  // the type, in points
+  size_t lines_per_sheet = 0;
+};
+
+Layout layout_for(const std::vector<std::vector<std::string_view>>& parts, const Paper& paper) {
+  int columns = kFewestColumns;
+  size_t lines = 1;
+  for (const auto& part : parts) {
+    lines = std::max(lines, std::min(part.size(), kMostLinesPerSheet));
+    for (std::string_view line : part) columns = std::max(columns, text_columns(line));
+  }
+  Layout best;
+  for (bool across : {false, true}) {
+    Layout layout;
+    layout.width =
+        across ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
+    layout.height =
+        across ? std::min(paper.width, paper.height) : std::max(paper.width, paper.height);
+    layout.lines_per_sheet = lines;
+    layout.size = std::min((layout.width - 2 * kMargin) / (columns * kAdvance),
+                           (layout.height - 2 * kMargin) / (static_cast<double>(lines) * kLeading));
+    if (layout.size > best.size) best = layout;
+  }
+  return best;
+}
+
 void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
                const std::string& title, const std::string& path) {
   PdfError error;
@@ -121,39 +150,40 @@ void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
   HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
   HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_TITLE, title.c_str());
   HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, "golf");
-  HPDF_Font font = HPDF_GetFont(pdf.get(), "Courier", "WinAnsiEncoding");
+  // DejaVu Sans Mono holds every letter a name can carry; libharu embeds
+  // the glyphs used.
+  if (access(kFontPath, R_OK) != 0)
+    throw std::runtime_error(std::string("the font ") + kFontPath +
+                             " is missing (Debian's fonts-dejavu-core)");
+  HPDF_UseUTFEncodings(pdf.get());
+  const char* font_name = HPDF_LoadTTFontFromFile(pdf.get(), kFontPath, HPDF_TRUE);
+  if (!font_name) throw std::runtime_error(std::string("cannot load the font ") + kFontPath);
+  HPDF_Font font = HPDF_GetFont(pdf.get(), font_name, "UTF-8");
 
-  // Landscape: the paper's long side across.
-  double width = std::max(paper.width, paper.height);
-  double height = std::min(paper.width, paper.height);
-  double leading = (height - 2 * kMargin) / kLinesPerPage;
-  double size = std::min((width - 2 * kMargin) / (kColumns * kCourierAdvance), leading);
-  double pitch = size * kCourierAdvance;
-
-  for (std::string_view text : pages) {
-    std::vector<std::string_view> lines = lines_of(text);
+  std::vector<std::vector<std::string_view>> parts;
+  for (std::string_view text : pages) parts.push_back(lines_of(text));
+  Layout layout = layout_for(parts, paper);
+  double leading = layout.size * kLeading;
+  for (const auto& lines : parts) {
     // A part longer than a sheet runs on to the next one.
-    for (size_t first = 0; first < lines.size(); first += kLinesPerPage) {
+    for (size_t first = 0; first < lines.size(); first += layout.lines_per_sheet) {
       HPDF_Page page = HPDF_AddPage(pdf.get());
-      HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(width));
-      HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(height));
+      HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(layout.width));
+      HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(layout.height));
       HPDF_Page_BeginText(page);
-      HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(size));
-      for (size_t i = first; i < lines.size() && i < first + kLinesPerPage; ++i) {
-        std::string line = to_win_ansi(lines[i]);
-        double y = height - kMargin - static_cast<double>(i - first + 1) * leading;
-        // Each run of text at its own column, so blanks keep their width.
-        for (size_t at = 0; at < line.size();) {
-          size_t start = line.find_first_not_of(' ', at);
-          if (start == std::string::npos) break;
-          size_t end = line.find(' ', start);
-          if (end == std::string::npos) end = line.size();
-          std::string word = line.substr(start, end - start);
-          HPDF_Page_TextOut(page,
-                            static_cast<HPDF_REAL>(kMargin + static_cast<double>(start) * pitch),
-                            static_cast<HPDF_REAL>(y), word.c_str());
-          at = end;
-        }
+      HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(layout.size));
+      HPDF_Page_SetTextLeading(page, static_cast<HPDF_REAL>(leading));
+      // The first line's baseline, then each line one leading below: one
+      // text operation a line, every character at its column on the pitch.
+      HPDF_Page_MoveTextPos(page, static_cast<HPDF_REAL>(kMargin),
+                            static_cast<HPDF_REAL>(layout.height - kMargin - layout.size));
+      size_t last = std::min(lines.size(), first + layout.lines_per_sheet);
+      for (size_t i = first; i < last; ++i) {
+        std::string line = printable(lines[i]);
+        if (i == first)
+          HPDF_Page_ShowText(page, line.c_str());
+        else
+          HPDF_Page_ShowTextNextLine(page, line.c_str());
       }
       HPDF_Page_EndText(page);
     }

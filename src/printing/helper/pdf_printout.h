@@ -1,5 +1,5 @@
-// Printed text as a PDF: the pages of the 132-column printer, each page
-// eject starting a new page, landscape on the system's paper, in Courier.
+// Printed text as a PDF: the pages of the printer, each page eject starting
+// a new page, on the system's paper, in DejaVu Sans Mono sized to the job.
 // Part of the helper golf-printout only.
 #pragma once
 
@@ -18,8 +18,10 @@ struct Paper {
 };
 Paper system_paper();
 
-// Writes `pages` to `path` as a PDF, landscape on `paper`; every character
-// at its column and line on a fixed pitch and leading, as selectable text.
+// Writes `pages` to `path` (created new by the club program) as a PDF on
+// `paper`, upright or across, whichever gives the job's widest line and
+// longest page the larger type; every character at its column and line on
+// a fixed pitch and leading, as selectable text.
 // Throws std::runtime_error with the reason when it cannot.
 void write_pdf(const std::vector<std::string_view>& pages, const Paper& paper,
                const std::string& title, const std::string& path);
