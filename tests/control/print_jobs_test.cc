@@ -1,5 +1,5 @@
 // Every print job also as a PDF: its pages give back the job's text in
-// LPT1.TXT page by page, landscape on the system's paper, in Courier only;
+// LPT1.TXT page by page, on the system's paper, in one embedded monospace font;
 // GOLF_PDF=off, GOLF_PRINTER and their failures; golf print.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
