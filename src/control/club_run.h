@@ -25,7 +25,8 @@ struct ClubRun {
   Club club;
   Screen screen;
   Devices devices{screen, club.printer_paper};
-  std::string print_job;  // the print job in progress, if any
+  std::string print_job;     // the print job in progress, if any
+  std::string printer_note;  // what the printout helper told, once a run
 };
 
 }  // namespace golf

@@ -19,17 +19,24 @@ void end_print_job(ClubRun& run) {
   std::string job = std::move(run.print_job);
   run.print_job.clear();
   std::string text = run.club.printer_paper.end_capture();
+  std::string said;
   try {
-    print_pages(run.club.folder, job, printer_pages(text), PrintSettings::from_environment());
+    Printed printed =
+        print_pages(run.club.folder, job, printer_pages(text), PrintSettings::from_environment());
+    // A note (a paper size not known) is told once a run.
+    if (!printed.note.empty() && printed.note != run.printer_note)
+      said = run.printer_note = printed.note;
   } catch (const std::exception& failure) {
-    // One line more on the screen and nothing else: after an open line the
-    // message is left open for whatever ends that line next.
-    Screen& screen = run.screen;
-    bool was_open = screen.line_open();
-    screen.close_open_line();
-    screen.text("PRINTER: ").text(failure.what());
-    if (!was_open) screen.end_line();
+    said = failure.what();
   }
+  if (said.empty()) return;
+  // One line more on the screen and nothing else: after an open line the
+  // message is left open for whatever ends that line next.
+  Screen& screen = run.screen;
+  bool was_open = screen.line_open();
+  screen.close_open_line();
+  screen.text("PRINTER: ").text(said);
+  if (!was_open) screen.end_line();
 }
 
 }  // namespace golf

@@ -56,8 +56,8 @@ PrintSettings PrintSettings::from_environment() {
   return settings;
 }
 
-std::string print_pages(const std::string& folder, std::string_view job,
-                        const std::vector<std::string_view>& pages, const PrintSettings& settings) {
+Printed print_pages(const std::string& folder, std::string_view job,
+                    const std::vector<std::string_view>& pages, const PrintSettings& settings) {
   if (pages.empty() || (!settings.keep_pdf && settings.queue.empty())) return {};
   std::string title = "golf " + std::string(job);
   std::string path;
@@ -70,17 +70,18 @@ std::string print_pages(const std::string& folder, std::string_view job,
     close(fd);
     path = passing;
   }
+  Printed printed;
   try {
-    make_printout(pages, title, path, settings.queue);
+    printed.note = make_printout(pages, title, path, settings.queue);
   } catch (...) {
     if (!settings.keep_pdf) unlink(path.c_str());
     throw;
   }
-  if (!settings.keep_pdf) {
+  if (settings.keep_pdf)
+    printed.path = path;
+  else
     unlink(path.c_str());
-    return {};
-  }
-  return path;
+  return printed;
 }
 
 }  // namespace golf

@@ -16,11 +16,18 @@ struct PrintSettings {
   static PrintSettings from_environment();
 };
 
+// A job printed: the PDF's path (empty when none is kept), and what the
+// helper had to tell (as a paper size it did not know), or "".
+struct Printed {
+  std::string path;
+  std::string note;
+};
+
 // Makes the PDF of `pages` as job `job`: in `folder`/printouts, named by
 // date, time and job and never over an older one (or a passing file when no
-// PDF is kept), and sends it to the queue. Returns the PDF's path (empty
-// when none is kept); throws std::runtime_error with the reason.
-std::string print_pages(const std::string& folder, std::string_view job,
-                        const std::vector<std::string_view>& pages, const PrintSettings& settings);
+// PDF is kept), and sends it to the queue. Throws std::runtime_error with
+// the reason.
+Printed print_pages(const std::string& folder, std::string_view job,
+                    const std::vector<std::string_view>& pages, const PrintSettings& settings);
 
 }  // namespace golf

@@ -197,9 +197,9 @@ std::string printout_helper_path() {
   return folder + GOLF_PRINTOUT_HELPER_FROM_BIN "/golf-printout";
 }
 
-void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
-                   const std::string& pdf_path, const std::string& queue, const std::string& helper,
-                   int time_limit_seconds) {
+std::string make_printout(const std::vector<std::string_view>& pages, const std::string& title,
+                          const std::string& pdf_path, const std::string& queue,
+                          const std::string& helper, int time_limit_seconds) {
   if (helper.empty()) fail("golf-printout cannot be found: the program's folder is unknown");
   std::vector<std::string> arguments{helper, pdf_path, title};
   if (!queue.empty()) arguments.push_back(queue);
@@ -219,7 +219,7 @@ void make_printout(const std::vector<std::string_view>& pages, const std::string
          std::to_string(time_limit_seconds) + " s");
   }
   int status = *ended;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return last_line(said);
   std::string reason = last_line(said);
   if (!reason.empty()) fail(reason);
   if (WIFSIGNALED(status))

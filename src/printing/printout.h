@@ -28,9 +28,11 @@ constexpr int kPrintTimeLimitSeconds = 60;
 // "<queue> did not answer in 60 s" when it has not ended within the time
 // limit (the helper is then stopped). Never waits on a pipe the helper is
 // not reading.
-void make_printout(const std::vector<std::string_view>& pages, const std::string& title,
-                   const std::string& pdf_path, const std::string& queue,
-                   const std::string& helper = printout_helper_path(),
-                   int time_limit_seconds = kPrintTimeLimitSeconds);
+// Returns what the helper had to tell of a job done (as a paper size it
+// did not know), or "".
+std::string make_printout(const std::vector<std::string_view>& pages, const std::string& title,
+                          const std::string& pdf_path, const std::string& queue,
+                          const std::string& helper = printout_helper_path(),
+                          int time_limit_seconds = kPrintTimeLimitSeconds);
 
 }  // namespace golf

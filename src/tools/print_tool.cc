@@ -46,8 +46,9 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
   PrintSettings settings = PrintSettings::from_environment();
   settings.keep_pdf = true;
   try {
-    std::string path = print_pages(folder, job, chosen, settings);
-    std::printf("%s\n", path.c_str());
+    Printed printed = print_pages(folder, job, chosen, settings);
+    if (!printed.note.empty()) say("PRINTER: " + printed.note);
+    std::printf("%s\n", printed.path.c_str());
   } catch (const std::exception& failure) {
     say(std::string("PRINTER: ") + failure.what());
     return 1;

@@ -155,7 +155,9 @@ TEST_F(PrintJobsTest, FailuresShowPrinterAndLoseNothing) {
   setenv("GOLF_PRINTER", "no-such-queue", 1);
   SessionResult queued = run_binary(folder, typed({"9", "N", "8"}));
   EXPECT_EQ(queued.status, 0);
-  EXPECT_THAT(queued.screen, HasSubstr("\nPRINTER: no-such-queue: "));
+  EXPECT_THAT(queued.screen,
+              ::testing::ContainsRegex("\nPRINTER: (no print queue named no-such-queue|"
+                                       "the print service does not answer)\n"));
   EXPECT_EQ(folder.read("LPT1.TXT"), plain.read("LPT1.TXT"));
   // A printouts folder that cannot be made.
   unsetenv("GOLF_PRINTER");
@@ -171,6 +173,29 @@ TEST_F(PrintJobsTest, FailuresShowPrinterAndLoseNothing) {
   size_t at = screen.find("PRINTER: ");
   screen.erase(at, screen.find('\n', at) - at + 1);
   EXPECT_EQ(screen, reference.screen);
+}
+
+// A PAPERSIZE that names no paper: the system's paper, said once a run.
+TEST_F(PrintJobsTest, AnUnknownPaperFallsBackToTheSystemsAndSaysSoOnce) {
+  std::string system_paper;
+  if (FILE* file = std::fopen("/etc/papersize", "r")) {
+    char name[32] = "";
+    if (std::fscanf(file, "%31s", name) == 1) system_paper = name;
+    std::fclose(file);
+  }
+  if (system_paper.empty()) GTEST_SKIP() << "no /etc/papersize";
+  setenv("PAPERSIZE", "bogus", 1);
+  SessionResult run = run_binary(folder, typed({"9", "N", "6", "8"}));
+  unsetenv("PAPERSIZE");
+  std::string note = "PRINTER: PAPERSIZE bogus is no paper size: printed on " + system_paper + "\n";
+  size_t first = run.screen.find(note);
+  ASSERT_NE(first, std::string::npos) << run.screen;
+  EXPECT_EQ(run.screen.find(note, first + 1), std::string::npos);  // once
+  for (const std::string& pdf : printouts(folder)) {
+    std::string info = output_of("pdfinfo '" + pdf + "' 2>/dev/null");
+    for (char& c : info) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_THAT(info, HasSubstr("(" + system_paper + ")"));
+  }
 }
 
 TEST_F(PrintJobsTest, PrintMakesThePdfOfChosenPagesAgain) {

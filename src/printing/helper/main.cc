@@ -32,8 +32,11 @@ int main(int argc, char** argv) {
   std::string title = argv[2];
   try {
     std::string text = read_input();
-    golf::write_pdf(golf::printer_pages(text), golf::system_paper(), title, path);
+    golf::Paper paper = golf::system_paper();
+    golf::write_pdf(golf::printer_pages(text), paper, title, path);
     if (argc == 4) golf::send_to_print_queue(argv[3], path, title);
+    // Done, with one thing to tell: the club program shows the last line.
+    if (!paper.note.empty()) std::fprintf(stderr, "%s\n", paper.note.c_str());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return 1;

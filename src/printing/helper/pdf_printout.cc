@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -72,7 +73,15 @@ void on_error(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
 
 Paper system_paper() {
   Paper paper;
+  // A PAPERSIZE naming no paper falls back to the system's (/etc/papersize),
+  // and the note says so.
+  const char* asked = std::getenv("PAPERSIZE");
+  std::string unknown;
   paperinit();
+  if (asked && *asked && !paperinfo(asked)) {
+    unknown = asked;
+    unsetenv("PAPERSIZE");
+  }
   std::unique_ptr<char, decltype(&free)> name(systempapername(), &free);
   const struct paper* info = name ? paperinfo(name.get()) : nullptr;
   if (!info) info = paperinfo(defaultpapername());
@@ -82,6 +91,8 @@ Paper system_paper() {
     paper.height = paperpsheight(info);
   }
   paperdone();
+  if (!unknown.empty())
+    paper.note = "PAPERSIZE " + unknown + " is no paper size: printed on " + paper.name;
   return paper;
 }
 
@@ -100,6 +111,7 @@ void write_into_new_file(HPDF_Doc pdf, const std::string& path) {
     HPDF_UINT32 size = sizeof chunk;
     HPDF_STATUS status = HPDF_ReadFromStream(pdf, chunk, &size);
     int reason = size > 0 ? write_all(fd, {reinterpret_cast<const char*>(chunk), size}) : 0;
+    if (reason == ENOSPC) throw std::runtime_error("no room for the PDF in printouts/");
     if (reason != 0) throw std::runtime_error(path + ": " + std::strerror(reason));
     if (status == HPDF_STREAM_EOF) break;
     if (status != HPDF_OK) throw std::runtime_error("cannot read the PDF made in memory");

@@ -15,6 +15,7 @@ struct Paper {
   std::string name;
   double width = 595.276;
   double height = 841.89;
+  std::string note;  // said once when PAPERSIZE named no paper
 };
 Paper system_paper();
 
