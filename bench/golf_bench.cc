@@ -9,6 +9,7 @@
 
 #include "control/menu.h"
 #include "database/club.h"
+#include "printing/printout.h"
 #include "reports/index_rebuild.h"
 #include "support/course.h"
 #include "support/generated_club.h"
@@ -127,6 +128,38 @@ void BM_PrintPlayerList(benchmark::State& state) {
   run_selection(state, {"9", "N", "8"});
 }
 BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
+
+// The report run at 499 players beside the PDF of the pages it printed, in
+// one run: what a printout costs against the work it prints (the PDF is
+// made by the helper program, so both are timed by the clock).
+void BM_ReportRunBesideItsPdf(benchmark::State& state) {
+  setenv("GOLF_PDF", "off", 1);
+  FullClub club;
+  testing::run_session(club.folder, {"3", "8"});
+  std::string text = club.folder.read("LPT1.TXT");
+  std::remove(club.folder.file("LPT1.TXT").c_str());
+  bool pdf = state.range(0) != 0;
+  for (auto _ : state) {
+    if (pdf) {
+      state.PauseTiming();
+      club.folder.write("report.pdf", "");  // made new, as the program does
+      state.ResumeTiming();
+      make_printout(printer_pages(text), "golf report-run", club.folder.file("report.pdf"), "");
+    } else {
+      testing::run_session(club.folder, {"3", "8"});
+      state.PauseTiming();
+      std::remove(club.folder.file("LPT1.TXT").c_str());
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(pdf ? "the PDF of the run's pages" : "the report run");
+}
+BENCHMARK(BM_ReportRunBesideItsPdf)
+    ->ArgName("pdf")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintYearHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPlayerList)->Unit(benchmark::kMillisecond);
 
