@@ -167,7 +167,7 @@ int run_program(ClubRun& run) {
   switch (start_up(run.screen, run.club)) {
     case StartUp::kInUse:
       run.screen.close_open_line();
-      run.screen.text("THE CLUB FILES ARE IN USE").end_line();
+      run.screen.text(Club::kInUseMessage).end_line();
       return 1;
     case StartUp::kJournalDamaged:
       run.screen.close_open_line();

@@ -35,6 +35,8 @@ struct Club {
   // another run holds the lock, or when the journal is damaged
   // (journal_damaged_at says where).
   enum class Opened { kOpened, kInUse, kJournalDamaged };
+  // What the program and every tool say for kInUse.
+  static constexpr const char* kInUseMessage = "THE CLUB FILES ARE IN USE";
   Opened open_files();
   // Ends a unit of work: its changes go to the journal, which is handed to
   // the disk, and then into the club files.

@@ -33,15 +33,6 @@ std::string read_whole(Env& env, const std::string& path) {
   return read_all(*file);
 }
 
-// A new folder in `parent` named `base`, or base-2, base-3, ...
-std::string create_new_folder(Env& env, const std::string& parent, const std::string& base,
-                              const std::string& ending = "") {
-  std::string path = path_in(parent, base + ending);
-  for (int n = 2; !env.create_folder(path); ++n)
-    path = path_in(parent, base + "-" + std::to_string(n) + ending);
-  return path;
-}
-
 void write_file(Env& env, const std::string& path, std::string_view bytes) {
   std::unique_ptr<File> file = env.open(path);
   file->truncate(0);
@@ -99,8 +90,10 @@ void remove_backup(Env& env, const std::string& path) {
 }  // namespace
 
 Backup backup_club(Env& env, const std::string& folder, const std::string& parent) {
-  std::string base = kBackupPrefix + local_time_stamp();
-  Backup backup{create_new_folder(env, parent, base, kIncomplete), {}};
+  std::string base = path_in(parent, kBackupPrefix + local_time_stamp());
+  Backup backup{first_free_name(base, kIncomplete,
+                                [&](const std::string& path) { return env.create_folder(path); }),
+                {}};
   std::vector<ManifestLine> manifest;
   for (const std::string& name : club_file_names()) {
     std::string from = path_in(folder, name);
@@ -115,10 +108,8 @@ Backup backup_club(Env& env, const std::string& folder, const std::string& paren
   // Written last: a folder with a manifest holds every file it names.
   write_file(env, path_in(backup.folder, kManifestName), manifest_text(manifest));
   env.sync_folder(backup.folder);
-  std::string final_name = path_in(parent, base);
-  for (int n = 2; !env.rename(backup.folder, final_name); ++n)
-    final_name = path_in(parent, base + "-" + std::to_string(n));
-  backup.folder = final_name;
+  backup.folder = first_free_name(
+      base, "", [&](const std::string& path) { return env.rename(backup.folder, path); });
   env.sync_folder(parent.empty() ? "." : parent);
   return backup;
 }

@@ -40,9 +40,7 @@ std::string new_printout_path(const std::string& folder, std::string_view job) {
   if (lstat(printouts.c_str(), &info) != 0) fail(printouts);
   if (!S_ISDIR(info.st_mode)) throw std::runtime_error(printouts + ": not a folder");
   std::string base = path_in(printouts, local_time_stamp() + "-" + std::string(job));
-  std::string path = base + ".pdf";
-  for (int n = 2; !create_new_file(path); ++n) path = base + "-" + std::to_string(n) + ".pdf";
-  return path;
+  return first_free_name(base, ".pdf", create_new_file);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ std::string read_all(File& file);
 std::string path_in(const std::string& folder, std::string_view name);
 // The name of a file without its folder.
 std::string file_name_of(const std::string& path);
+
+// The first of base + ending, base-2 + ending, base-3 + ending, ... that
+// `take` takes (it returns false for a name already taken): how a new
+// backup, PDF or set-aside journal gets a name never used before.
+std::string first_free_name(const std::string& base, const std::string& ending,
+                            const std::function<bool(const std::string& name)>& take);
 
 class Env {
  public:

@@ -177,6 +177,13 @@ std::string file_name_of(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+std::string first_free_name(const std::string& base, const std::string& ending,
+                            const std::function<bool(const std::string& name)>& take) {
+  std::string name = base + ending;
+  for (int n = 2; !take(name); ++n) name = base + "-" + std::to_string(n) + ending;
+  return name;
+}
+
 Env& Env::posix() {
   static PosixEnv env;
   return env;

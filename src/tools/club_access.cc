@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "database/club.h"
 #include "database/club_files.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
@@ -17,7 +18,7 @@ void say(const std::string& message) {
 
 std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder) {
   std::unique_ptr<Lock> lock = env.lock(path_in(folder, club_file::kPlayers));
-  if (!lock) say("THE CLUB FILES ARE IN USE");
+  if (!lock) say(Club::kInUseMessage);
   return lock;
 }
 
@@ -28,14 +29,16 @@ std::string shown_folder(const std::string& folder) {
   return shown;
 }
 
-std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal) {
-  // No GOLFDATA, or an empty one (the creation was declined): no club, and
-  // nothing is made here.
+bool holds_a_club(Env& env, const std::string& folder) {
+  // No GOLFDATA, or an empty one (the creation was declined): no club.
   std::string players = path_in(folder, club_file::kPlayers);
-  if (!env.exists(players) || env.open_to_read(players)->size() == 0) {
-    say("NO CLUB FILES IN " + shown_folder(folder));
-    return nullptr;
-  }
+  if (env.exists(players) && env.open_to_read(players)->size() > 0) return true;
+  say("NO CLUB FILES IN " + shown_folder(folder));
+  return false;
+}
+
+std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal) {
+  if (!holds_a_club(env, folder)) return nullptr;  // and nothing is made there
   std::unique_ptr<Lock> lock = lock_club(env, folder);
   if (lock && apply_journal && !apply_pending_journal(env, folder)) return nullptr;
   return lock;

@@ -152,16 +152,12 @@ std::string read_member_list(Env& env, const std::string& file) {
 }  // namespace
 
 int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
-  std::string players_path = path_in(folder, club_file::kPlayers);
-  if (!env.exists(players_path) || env.open_to_read(players_path)->size() == 0) {
-    say("NO CLUB FILES IN " + shown_folder(folder));
-    return 1;
-  }
+  if (!holds_a_club(env, folder)) return 1;
   std::vector<CsvRow> rows = read_csv(read_member_list(env, file));
   Club club(folder, env);
   switch (club.open_files()) {
     case Club::Opened::kInUse:
-      say("THE CLUB FILES ARE IN USE");
+      say(Club::kInUseMessage);
       return 1;
     case Club::Opened::kJournalDamaged:
       say(journal_damage_message(club.journal_damaged_at));

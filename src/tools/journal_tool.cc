@@ -25,10 +25,9 @@ int set_journal_aside(Env& env, const std::string& folder) {
     say(std::string(Journal::kName) + " IS NOT DAMAGED: NOTHING SET ASIDE");
     return 1;
   }
-  std::string base = std::string(Journal::kName) + ".damaged-" + local_time_stamp();
-  std::string name = base;
-  for (int n = 2; !env.rename(journal, path_in(folder, name)); ++n)
-    name = base + "-" + std::to_string(n);
+  std::string name = first_free_name(
+      std::string(Journal::kName) + ".damaged-" + local_time_stamp(), "",
+      [&](const std::string& taken) { return env.rename(journal, path_in(folder, taken)); });
   env.sync_folder(folder);
   say(std::string(Journal::kName) + " SET ASIDE AS " + name);
   return 0;

@@ -30,11 +30,20 @@ bool parse_pages(const std::string& range, int& first, int& last) {
   return first >= 1 && last >= first;
 }
 
+namespace {
+
+// The printer's paper, LPT1.TXT: empty before anything was printed.
+std::string read_paper(Env& env, const std::string& folder) {
+  std::string paper = path_in(folder, club_file::kPrinter);
+  return env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
+}
+
+}  // namespace
+
 int print_tool(Env& env, const std::string& folder, int first, int last) {
   auto lock = open_club(env, folder);
   if (!lock) return 1;
-  std::string paper = path_in(folder, club_file::kPrinter);
-  std::string text = env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
+  std::string text = read_paper(env, folder);
   std::vector<std::string_view> pages = printer_pages(text);
   if (static_cast<size_t>(last) > pages.size()) {
     say("LPT1.TXT HAS " + std::to_string(pages.size()) + (pages.size() == 1 ? " PAGE" : " PAGES"));
@@ -59,8 +68,7 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
 int list_pages(Env& env, const std::string& folder) {
   auto lock = open_club(env, folder);
   if (!lock) return 1;
-  std::string paper = path_in(folder, club_file::kPrinter);
-  std::string text = env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
+  std::string text = read_paper(env, folder);
   int number = 0;
   for (std::string_view page : printer_pages(text)) {
     // The first line with text on it, without its leading blanks.

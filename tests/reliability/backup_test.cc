@@ -11,9 +11,11 @@
 #include <cstdio>
 
 #include "database/club_backup.h"
+#include "database/club_files.h"
 #include "support/course.h"
 #include "support/memory_env.h"
 #include "support/records.h"
+#include "support/season.h"
 #include "support/session.h"
 #include "tools/backup_tool.h"
 
@@ -22,16 +24,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const char* const kClubFiles[] = {"GOLFDATA", "GOLFHIST", "GOLFCLUB",
-                                  "GOLF.INX", "GOLFPOST", "LPT1.TXT"};
-
+// The club files of `folder` as they stand (an empty one as none).
 Files files_in(const std::string& folder) {
-  Files files;
-  for (const char* name : kClubFiles) {
-    std::string path = folder + "/" + name;
-    if (Env::posix().exists(path)) files[name] = read_all(*Env::posix().open_to_read(path));
-  }
-  return files;
+  return club_files(Env::posix(), folder);
 }
 
 void make_club(const TempFolder& folder) {
@@ -133,7 +128,7 @@ TEST(Restore, RefusesAnythingButAWholeBackupAndLeavesTheClubAsItWas) {
        "NOTES: not a club file"},
       {"a manifest of nothing",
        [&](const std::string& c) {
-         for (const char* name : kClubFiles) unlink((c + "/" + name).c_str());
+         for (const std::string& name : club_file_names()) unlink((c + "/" + name).c_str());
          overwrite(c + "/GOLFDATA", "");
          overwrite(c + "/MANIFEST", "golf backup manifest 1\n");
        },

@@ -120,7 +120,7 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
     // is said on the screen, and the run goes on; any other ends it.
     const std::string& path = env.failed_path();
     bool in_backup = path.starts_with(std::string(kFolder) + "/backups") || path == kFolder ||
-                     path.starts_with("(to read) ");
+                     env.failed_opening_to_read();
     ASSERT_TRUE(failed || in_backup) << "operation " << n << " on " << env.failed_path();
     for (const auto& [name, bytes] : club_files(env, kFolder)) {
       auto record = record_lengths.find(name);

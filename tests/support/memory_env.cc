@@ -153,7 +153,8 @@ bool MemoryEnv::fails_next(const std::string&) {
 void MemoryEnv::operation(const std::string& path, bool) {
   long number = ++operations_;
   if (number == fail_at_) {
-    failed_path_ = opening_to_read_ ? "(to read) " + path : path;
+    failed_path_ = path;
+    failed_opening_to_read_ = opening_to_read_;
     opening_to_read_ = false;
     throw FileError(path, fail_error_);
   }

@@ -34,9 +34,10 @@ class MemoryEnv : public Env {
   // with `error`; a failing write first writes half of its bytes.
   void fail_operation(long n, int error);
   long operations() const { return operations_; }
-  // The path of the operation made to fail, once it has ("(to read) "
-  // before it when it opened a file to read only).
+  // The path of the operation made to fail, once it has, and whether it
+  // opened a file to read only.
   const std::string& failed_path() const { return failed_path_; }
+  bool failed_opening_to_read() const { return failed_opening_to_read_; }
   // Called after every operation with its number.
   std::function<void(long)> after_operation;
 
@@ -82,6 +83,7 @@ class MemoryEnv : public Env {
   long fail_at_ = -1;
   std::string failed_path_;
   bool opening_to_read_ = false;
+  bool failed_opening_to_read_ = false;
   int fail_error_ = 0;
 };
 
