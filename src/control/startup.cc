@@ -25,7 +25,7 @@ bool create_database(Screen& screen, Club& club) {
   club.player_file.clear_buffer();
   club.player_file.write(1);
   club.index.write_empty();
-  club.commit_unit();
+  club.commit_unit("CLUB CREATED");
   club.history.set_count(1);  // record 1 of a new history file stays unused
   return true;
 }

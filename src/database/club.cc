@@ -1,5 +1,7 @@
 #include "database/club.h"
 
+#include <ctime>
+
 namespace golf {
 
 Club::Club(const std::string& folder_path, Env& file_system)
@@ -11,7 +13,8 @@ Club::Club(const std::string& folder_path, Env& file_system)
       history(path_in(folder_path, club_file::kHistory), env),
       index(path_in(folder_path, club_file::kIndex), env),
       course_file(path_in(folder_path, club_file::kCourse), env),
-      journal(env, folder, club_file_names()) {}
+      journal(env, folder, club_file_names()),
+      undo_log(path_in(folder_path, club_file::kUndo), env) {}
 
 std::vector<StagedFile*> Club::staged_files() {
   // The order in which a unit's changes are made in place.
@@ -43,13 +46,27 @@ Club::Opened Club::open_files() {
   return Opened::kOpened;
 }
 
-void Club::commit_unit() {
+void Club::keep_for_undo(const Unit& unit, std::string_view what, Unit& undo_changes) {
+  RecordFile* record_files[] = {&player_file, &history.staged(), &course_file.staged(),
+                                &index.staged()};
+  std::optional<UndoEntry> entry = replaced_by(unit, record_files);
+  if (!entry) return;
+  entry->time = std::time(nullptr);
+  entry->what = what;
+  undo_log.add(*entry, undo_changes);
+}
+
+void Club::commit_unit(std::string_view what) {
   Unit unit;
   for (StagedFile* file : staged_files()) file->collect_staged(unit);
   if (!unit.empty()) {
+    Unit undo_changes;
+    keep_for_undo(unit, what, undo_changes);
+    unit.insert(unit.end(), undo_changes.begin(), undo_changes.end());
     journal.append(unit);
     changed_since_checkpoint_ = true;
     for (StagedFile* file : staged_files()) file->apply_staged();
+    undo_log.apply_staged();
     if (journal.size() > Journal::kCheckpointBytes) checkpoint();
   }
   if (after_commit) after_commit();
@@ -65,6 +82,7 @@ void Club::checkpoint() {
   if (!changed_since_checkpoint_) return;
   changed_since_checkpoint_ = false;
   for (StagedFile* file : staged_files()) file->sync();
+  undo_log.sync();
   env.sync_folder(folder);  // files created or removed in place
   journal.clear();
 }
@@ -80,6 +98,7 @@ void Club::close_files() {
   index.close();
   course_file.close();
   printer_paper.close();
+  undo_log.close();
   journal.close();
 }
 

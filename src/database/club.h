@@ -19,6 +19,7 @@
 #include "storage/journal.h"
 #include "storage/record_file.h"
 #include "storage/text_file.h"
+#include "storage/undo_log.h"
 #include "storage/unit_of_work.h"
 
 namespace golf {
@@ -39,8 +40,10 @@ struct Club {
   static constexpr const char* kInUseMessage = "THE CLUB FILES ARE IN USE";
   Opened open_files();
   // Ends a unit of work: its changes go to the journal, which is handed to
-  // the disk, and then into the club files.
-  void commit_unit();
+  // the disk, and then into the club files. What it replaced in the record
+  // files goes into GOLF.UNDO in the same commit, under `what`: the unit in
+  // the program's words ("PLAYER ADDED JONES").
+  void commit_unit(std::string_view what = {});
   // Whether a unit's changes are held back, not yet committed.
   bool holds_changes();
   // Hands the club files to the disk and empties the journal.
@@ -61,6 +64,7 @@ struct Club {
   NameIndex index;         // GOLF.INX
   CourseFile course_file;  // GOLFCLUB
   Journal journal;         // GOLF.JNL
+  UndoLog undo_log;        // GOLF.UNDO
   std::unique_ptr<Lock> lock;
   int64_t journal_damaged_at = -1;
   // Called after each commit (tests only).
@@ -76,6 +80,8 @@ struct Club {
 
  private:
   std::vector<StagedFile*> staged_files();
+  // Adds to `unit` the entry of GOLF.UNDO that takes it back.
+  void keep_for_undo(const Unit& unit, std::string_view what, Unit& undo_changes);
   bool changed_since_checkpoint_ = false;
 };
 

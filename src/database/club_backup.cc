@@ -185,7 +185,11 @@ void restore_club(Env& env, const std::string& backup, const std::string& folder
   Unit unit;
   for (const std::string& name : club_file_names()) {
     std::string from = path_in(backup, name);
-    if (env.exists(from)) {
+    if (name == club_file::kUndo) {
+      // The units before a restore no longer apply to the files it puts back.
+      if (env.exists(path_in(folder, name)))
+        unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
+    } else if (env.exists(from)) {
       unit.push_back({FileChange::Kind::kTruncate, name, 0, {}});
       unit.push_back({FileChange::Kind::kWrite, name, 0, read_whole(env, from)});
     } else if (env.exists(path_in(folder, name))) {

@@ -46,7 +46,8 @@ bool holds_club_files(Env& env, const std::string& folder);
 // Puts the verified backup `backup` back into `folder` as one unit of work
 // through the journal: a crash in the middle leaves either the old files or
 // the new ones. Throws FileError, with nothing changed, when the copy is
-// too large for one unit of the journal.
+// too large for one unit of the journal. GOLF.UNDO is emptied: the units
+// it could take back belong to the files replaced.
 void restore_club(Env& env, const std::string& backup, const std::string& folder);
 
 }  // namespace golf

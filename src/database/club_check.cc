@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "database/club_files.h"
+#include "database/club_undo.h"
 #include "database/course_file.h"
 #include "database/history_file.h"
 #include "database/name_index.h"
@@ -21,6 +22,7 @@ class Checker {
 
   std::vector<std::string> run() {
     check_journal();
+    check_undo_log();
     int record_count = whole_records(club_file::kPlayers, kPlayerRecordLength);
     int entries = whole_records(club_file::kHistory, kHistoryRecordLength);
     whole_records(club_file::kIndex, kIndexRecordLength);
@@ -67,6 +69,7 @@ class Checker {
     }
     std::string bytes = read_all(*file);
     JournalContents contents = decode_journal(bytes, club_file_names());
+    journal_pending_ = !contents.units.empty();
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +
               " units of work not yet in the club files (the next start stores them)");
@@ -75,6 +78,14 @@ class Checker {
       problem(std::string(Journal::kName) + ": a torn tail of " +
               std::to_string(bytes.size() - static_cast<size_t>(contents.committed_bytes)) +
               " bytes");
+  }
+
+  // Sound entries whose lengths fit the record files (once a pending
+  // journal is applied: until then it is not checked).
+  void check_undo_log() {
+    if (journal_pending_) return;
+    UndoLogContents log = read_undo_log(env_, folder_);
+    if (!log.problem.empty()) problem(log.problem);
   }
 
   void check_course() {
@@ -201,6 +212,7 @@ class Checker {
   Env& env_;
   std::string folder_;
   std::vector<std::string> problems_;
+  bool journal_pending_ = false;
 };
 
 }  // namespace

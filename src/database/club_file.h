@@ -18,7 +18,7 @@ class ClubFile {
   void close() { file_.close(); }
   const std::string& path() const { return file_.path(); }
   // The file as a part of a unit of work.
-  StagedFile& staged() { return file_; }
+  RecordFile& staged() { return file_; }
 
  protected:
   ClubFile(std::string path, int record_length, Env& env)

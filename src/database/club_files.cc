@@ -7,9 +7,9 @@
 namespace golf {
 
 const std::vector<std::string>& club_file_names() {
-  static const std::vector<std::string> names = {club_file::kPlayers,    club_file::kHistory,
-                                                 club_file::kCourse,     club_file::kIndex,
-                                                 club_file::kPostingLog, club_file::kPrinter};
+  static const std::vector<std::string> names = {
+      club_file::kPlayers,    club_file::kHistory, club_file::kCourse, club_file::kIndex,
+      club_file::kPostingLog, club_file::kPrinter, club_file::kUndo};
   return names;
 }
 

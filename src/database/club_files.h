@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/record_file.h"
+#include "storage/undo_log.h"
 
 namespace golf {
 
@@ -17,9 +18,10 @@ constexpr const char* kCourse = "GOLFCLUB";
 constexpr const char* kIndex = "GOLF.INX";
 constexpr const char* kPostingLog = "GOLFPOST";
 constexpr const char* kPrinter = "LPT1.TXT";
+constexpr const char* kUndo = UndoLog::kName;  // GOLF.UNDO
 }  // namespace club_file
 
-// The six files a unit of work changes, as the journal knows them.
+// The seven files a unit of work changes, as the journal knows them.
 const std::vector<std::string>& club_file_names();
 
 constexpr int kMaxRecordNumber = RecordFile::kMaxRecords;  // 16-bit record numbers

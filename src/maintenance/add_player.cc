@@ -1,6 +1,7 @@
 #include "maintenance/add_player.h"
 
 #include "database/club.h"
+#include "runtime/format.h"
 #include "scoring/handicap.h"
 
 namespace golf {
@@ -92,7 +93,7 @@ void add_player(Screen& screen, Club& club) {
     std::optional<int16_t> handicap = enter_handicap(screen, player);
     if (!handicap) return;
     store_new_player(club, player, *handicap);
-    club.commit_unit();
+    club.commit_unit("PLAYER ADDED " + std::string(trim_blanks(player_name(club.player_file))));
   }
 }
 

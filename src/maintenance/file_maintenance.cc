@@ -89,7 +89,8 @@ void edit_player(Screen& screen, Club& club, int record, PlayerWorkingSet& playe
       case 4:
         pack_player(player, club.player_file);
         club.player_file.write(record);
-        club.commit_unit();
+        club.commit_unit("FILE MAINTENANCE " +
+                         std::string(trim_blanks(player_name(club.player_file))));
         return;
     }
   }

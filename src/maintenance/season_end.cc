@@ -36,9 +36,9 @@ void save_backup_first(Screen& screen, Club& club) {
 
 // The history file goes in the same unit as the records that no longer
 // point into it: the journal stores both or neither.
-void delete_history(Club& club) {
+void delete_history(Club& club, std::string_view what) {
   club.history.remove();
-  club.commit_unit();
+  club.commit_unit(what);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool clear_year_totals(Screen& screen, Club& club) {
       continue;
     club.player_file.write(r);
   }
-  delete_history(club);
+  delete_history(club, "YEAR TOTALS CLEARED");
   return true;
 }
 
@@ -73,7 +73,7 @@ bool purge_history(Screen& screen, Club& club) {
     club.player_file.set_int(player_field::kHistoryHead, 0);
     club.player_file.write(r);
   }
-  delete_history(club);
+  delete_history(club, "HISTORY PURGED");
   return true;
 }
 

@@ -68,7 +68,7 @@ void print_player_list(Devices& devices, Club& club) {
     write_list_line(devices.printer, player_file);
     pages.count_line();
   });
-  club.commit_unit();
+  club.commit_unit(active_only ? "ACTIVE PLAYER LIST" : "PLAYER LIST");
 }
 
 void print_year_history(Devices& devices, Club& club) {
@@ -83,7 +83,7 @@ void print_year_history(Devices& devices, Club& club) {
     print_history_heading(devices.printer, player_name(player_file));
     list_history(devices.printer, club.history, head);
   });
-  club.commit_unit();
+  club.commit_unit("SEASON HISTORY");
 }
 
 }  // namespace golf

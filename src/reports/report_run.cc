@@ -16,7 +16,7 @@ void print_report(Devices& devices, Club& club) {
   print_handicap_report(devices.printer, club);
   print_season_averages(devices.printer, club);
   print_round_robin(devices.printer, club);
-  club.commit_unit();
+  club.commit_unit("REPORT RUN");
   devices.screen.clear();  // the run is over
 }
 

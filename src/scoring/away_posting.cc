@@ -1,6 +1,7 @@
 #include "scoring/away_posting.h"
 
 #include "database/club.h"
+#include "runtime/format.h"
 #include "scoring/player_prompt.h"
 
 namespace golf {
@@ -40,7 +41,8 @@ void post_away_scores(Screen& screen, Club& club) {
     push_last10(player.last10, *score);
     pack_player(player, club.player_file);
     club.player_file.write(*record);
-    club.commit_unit();
+    club.commit_unit("AWAY ROUND " + std::string(trim_blanks(player_name(club.player_file))) + " " +
+                     std::string(trim_blanks(*date)) + " SCORE " + std::to_string(*score));
     show_banner(screen);
   }
 }

@@ -36,7 +36,7 @@ bool start_posting_day(Devices& devices, Club& club) {
   devices.printer.text("RABBIT/SKIN SHEET ").end_line();
   devices.printer.blank_line();
   player_file.write(1);
-  club.commit_unit();
+  club.commit_unit("POSTING DAY " + std::string(trim_blanks(club.posting_date)));
   return true;
 }
 
@@ -79,7 +79,9 @@ void store_round(Devices& devices, Club& club, int record, PlayerWorkingSet& pla
   update_statistics(player, club.course, round);
   pack_player(player, club.player_file);
   club.player_file.write(record);
-  club.commit_unit();
+  club.commit_unit("HOME ROUND " + std::string(trim_blanks(name)) + " " +
+                   std::string(trim_blanks(club.posting_date)) + " GROSS " +
+                   std::to_string(round.gross));
   devices.screen.text("    *****  DATA BASE UPDATED FOR ").field(name).text(" *****").end_line();
   devices.screen.blank_line();
 }
@@ -117,7 +119,7 @@ void post_home_scores(Devices& devices, Club& club) {
   if (!start_posting_day(devices, club)) return;
   if (!club.course_file.is_set_up()) {
     if (!setup_course(devices.screen, club.course_file)) return;
-    club.commit_unit();
+    club.commit_unit("COURSE SET UP");
   }
   club.course = club.course_file.load();
   while (post_one_round(devices, club)) {

@@ -1,10 +1,10 @@
 #include "storage/journal.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 
+#include "storage/checksum.h"
 #include "storage/file_error.h"
+#include "storage/little_endian.h"
 
 namespace golf {
 
@@ -48,21 +48,15 @@ using namespace unit_format;
 using namespace change_format;
 
 void put(std::string& out, uint64_t value, int bytes) {
-  char little_endian[8];
-  for (int i = 0; i < bytes; ++i) little_endian[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-  out.append(little_endian, static_cast<size_t>(bytes));
+  put_little_endian(out, value, bytes);
 }
 
 uint64_t get(std::string_view in, size_t at, int bytes) {
-  uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i)
-    value |= uint64_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
-  return value;
+  return get_little_endian(in, at, bytes);
 }
 
 uint32_t checksum(std::string_view bytes) {
-  return static_cast<uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+  return crc32_of(bytes);
 }
 
 // Reads the changes of one body; false when it does not hold whole changes

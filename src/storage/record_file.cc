@@ -150,6 +150,19 @@ int64_t RecordFile::length() const {
   return std::max(remove_staged_ ? 0 : size_, staged_end_);
 }
 
+int64_t RecordFile::length_in_place() {
+  if (!file_ && !env_.exists(path_)) return kNoFile;
+  open();
+  return size_;
+}
+
+std::string RecordFile::read_in_place(int64_t offset, size_t length) {
+  open();
+  std::string bytes(length, '\0');
+  bytes.resize(file_->read(offset, bytes.data(), length));
+  return bytes;
+}
+
 void RecordFile::collect_staged(Unit& unit) {
   std::string name = file_name_of(path_);
   if (remove_staged_) unit.push_back({FileChange::Kind::kRemove, name, 0, {}});

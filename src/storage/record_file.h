@@ -57,6 +57,11 @@ class RecordFile : public StagedFile {
   MappedBytes stored_mapping();
   void write(int record_number);
   int64_t length() const;
+  // The file as it stands in place, changes held back aside: its length
+  // (kNoFile when it does not exist) and its bytes.
+  static constexpr int64_t kNoFile = -1;
+  int64_t length_in_place();
+  std::string read_in_place(int64_t offset, size_t length);
 
   void set_staging(bool on) override { staging_ = on; }
   bool holds_changes() const override { return !staged_.empty() || remove_staged_; }

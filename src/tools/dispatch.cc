@@ -12,6 +12,7 @@
 #include "tools/journal_tool.h"
 #include "tools/print_tool.h"
 #include "tools/tools.h"
+#include "tools/undo_tool.h"
 
 namespace golf {
 
@@ -24,7 +25,8 @@ constexpr const char* kVersion = "golf " GOLF_VERSION;
 constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
-    " print --list | import players FILE [--check] | journal --set-aside]";
+    " print --list | import players FILE [--check] | undo [N] [--yes] | undo --list |"
+    " journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
     "\n"
@@ -38,6 +40,9 @@ constexpr const char* kHelp =
     "  golf print --list           the pages of LPT1.TXT: number and first line\n"
     "  golf import players FILE    adds the players of a CSV file (name, handicap);\n"
     "                              all or none (--check: only tries)\n"
+    "  golf undo [N]               takes back the newest N units of work (1 when N is\n"
+    "                              not given), after TAKE BACK? Y/N (--yes: no question)\n"
+    "  golf undo --list            the units that can be taken back, newest first\n"
     "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
     "  golf --help (-h), golf --version\n"
     "\n"
@@ -84,6 +89,22 @@ int print(Env& env, const CommandLine& line) {
   return print_tool(env, kHere, first, last);
 }
 
+// golf undo [N] [--yes] | golf undo --list
+int undo(Env& env, const CommandLine& line) {
+  if (line.has("--list")) return line.is(0, {"--list"}) ? list_undo(env, kHere) : usage();
+  if (!line.is(0, {"--yes"}) && !line.is(1, {"--yes"})) return usage();
+  size_t count = 1;
+  if (line.words.size() == 1) {
+    const std::string& word = line.words[0];
+    if (word.empty() || word.size() > 6 ||
+        word.find_first_not_of("0123456789") != std::string::npos)
+      return usage();
+    count = std::stoul(word);
+    if (count == 0) return usage();
+  }
+  return undo_tool(env, kHere, count, line.has("--yes"));
+}
+
 int dispatch(Env& env, const std::vector<std::string>& arguments) {
   CommandLine line = read_command_line(arguments);
   const std::string& command = line.command;
@@ -105,6 +126,7 @@ int dispatch(Env& env, const std::vector<std::string>& arguments) {
     if (!line.is(2, {"--check"}) || line.words[0] != "players") return usage();
     return import_players(env, kHere, line.words[1], line.has("--check"));
   }
+  if (command == "undo") return undo(env, line);
   if (command == "journal")
     return line.is(0, {"--set-aside"}) && line.has("--set-aside") ? set_journal_aside(env, kHere)
                                                                   : usage();

@@ -177,7 +177,7 @@ int import_players(Env& env, const std::string& folder, const std::string& file,
     return 0;
   }
   for (const NewPlayer& player : *players) add_new_player(club, player.name, player.handicap);
-  club.commit_unit();  // every player, or none
+  club.commit_unit(std::to_string(players->size()) + " PLAYERS IMPORTED");  // all, or none
   club.close_files();
   say(std::to_string(players->size()) + " PLAYERS ADDED");
   return 0;

@@ -45,23 +45,25 @@ TEST_F(FaultsTest, FullDiskWhileAddingAPlayer) {
 }
 
 TEST_F(FaultsTest, FullDiskWhilePostingARound) {
-  folder.write("GOLFHIST", std::string(30 * 33, '\0'));
+  // Room for the journal's unit (with its GOLF.UNDO entry), none for the
+  // history's next entry.
+  folder.write("GOLFHIST", std::string(60 * 33, '\0'));
   std::vector<std::string> lines = {"1", "05/01/93", "SMITH", "Y"};
   lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
   for (std::string line : {"Y", "0", "END", "8"}) lines.push_back(line);
-  SessionResult run = run_binary(folder, typed(lines), {}, 1000);
+  SessionResult run = run_binary(folder, typed(lines), {}, 2000);
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.screen, HasSubstr("GOLFHIST: File too large"));
   EXPECT_THAT(run.screen, Not(HasSubstr("DATA BASE UPDATED")));
   EXPECT_EQ(folder.read("GOLFDATA").substr(132), data.substr(132));
-  EXPECT_EQ(folder.read("GOLFHIST").size(), 30u * 33);
+  EXPECT_EQ(folder.read("GOLFHIST").size(), 60u * 33);
   // The next start stores the journalled round whole: its entry, its log
   // line and the player's figures together.
   SessionResult restart = run_binary(folder, "8\n");
   EXPECT_EQ(restart.status, 0);
   EXPECT_THAT(restart.screen, Not(HasSubstr("HISTORY FILE NOT CORRECT")));
-  EXPECT_EQ(folder.read("GOLFHIST").size(), 31u * 33);
-  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 2).history_head, 31);
+  EXPECT_EQ(folder.read("GOLFHIST").size(), 61u * 33);
+  EXPECT_EQ(decode_player(folder.read("GOLFDATA"), 2).history_head, 61);
   EXPECT_THAT(folder.read("GOLFPOST"), HasSubstr("SMITH "));
 }
 

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <map>
 
+#include "database/club_files.h"
+#include "database/club_undo.h"
 #include "storage/file_error.h"
 #include "support/memory_env.h"
 #include "support/season.h"
@@ -126,11 +128,14 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
       auto record = record_lengths.find(name);
       if (record != record_lengths.end())
         EXPECT_EQ(bytes.size() % record->second, 0u) << name << " after operation " << n;
+      else if (name == club_file::kUndo)
+        continue;  // made whole by the journal: checked below
       else
         EXPECT_EQ(bytes.back(), '\n') << name << " after operation " << n;
     }
     MemoryEnv next(env.files());
     Files recovered = recover(next, kFolder);
+    EXPECT_EQ(read_undo_log(next, kFolder).problem, "") << "operation " << n;
     EXPECT_TRUE(whole_or_absent(recovered, {{}, completed, {}}, reference))
         << "operation " << n << ": " << difference(recovered, reference.after_unit[completed]);
   }

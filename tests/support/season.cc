@@ -61,6 +61,22 @@ std::vector<std::string> season_script(const std::string& season_end) {
   return lines;
 }
 
+namespace {
+
+// GOLF.UNDO with the time of each entry it holds, and the checksum that
+// covers it, set to 0: two runs of one script a second apart store the same
+// entries but for their times.
+std::string without_times(std::string undo) {
+  constexpr size_t kChecksumAt = 4;                // after the entry's length
+  constexpr size_t kChecksumAndTimeBytes = 4 + 8;  // then the time
+  for (const UndoLogContents::Kept& kept : decode_undo_log(undo).entries)
+    undo.replace(static_cast<size_t>(kept.at) + kChecksumAt, kChecksumAndTimeBytes,
+                 kChecksumAndTimeBytes, '\0');
+  return undo;
+}
+
+}  // namespace
+
 Files club_files(Env& env, const std::string& folder) {
   Files files;
   for (const std::string& name : club_file_names()) {
@@ -69,6 +85,7 @@ Files club_files(Env& env, const std::string& folder) {
     std::unique_ptr<File> file = env.open(path);
     std::string bytes(static_cast<size_t>(file->size()), '\0');
     bytes.resize(file->read(0, bytes.data(), bytes.size()));
+    if (name == club_file::kUndo) bytes = without_times(bytes);
     if (!bytes.empty()) files[name] = bytes;  // as a file start-up creates empty
   }
   return files;
@@ -101,6 +118,12 @@ std::string difference(const Files& files, const Files& expected) {
     bool same =
         (a == files.end()) == (b == expected.end()) && (a == files.end() || a->second == b->second);
     if (!same) text += name + ": " + have + ", expected " + want + "; ";
+    if (!same && a != files.end() && b != expected.end() && a->second.size() == b->second.size())
+      for (size_t i = 0; i < a->second.size(); ++i)
+        if (a->second[i] != b->second[i]) {
+          text += "first differs at " + std::to_string(i) + "; ";
+          break;
+        }
   }
   return text;
 }

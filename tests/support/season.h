@@ -17,8 +17,9 @@ namespace golf::testing {
 // purge).
 std::vector<std::string> season_script(const std::string& season_end);
 
-// The six club files of a folder by name; a missing or empty one is left
-// out (start-up creates the record files empty).
+// The seven club files of a folder by name; a missing or empty one is left
+// out (start-up creates the record files empty). The times in GOLF.UNDO
+// read as 0, so runs at different times compare equal.
 Files club_files(Env& env, const std::string& folder);
 
 // Runs `script` on `folder` of `env`; `after_unit` is called after every

@@ -1,0 +1,70 @@
+#include "database/club_undo.h"
+
+#include <ctime>
+
+#include "database/club_files.h"
+#include "storage/file_error.h"
+#include "storage/journal.h"
+
+namespace golf {
+
+namespace {
+
+int64_t length_of(Env& env, const std::string& path) {
+  return env.exists(path) ? env.open_to_read(path)->size() : kNoFile;
+}
+
+}  // namespace
+
+UndoLogContents read_undo_log(Env& env, const std::string& folder) {
+  std::string path = path_in(folder, club_file::kUndo);
+  if (!env.exists(path)) return {};
+  std::unique_ptr<File> file = env.open_to_read(path);
+  if (file->size() > kMaxUndoLogBytes)
+    return {{},
+            std::string(club_file::kUndo) + ": " + std::to_string(file->size()) +
+                " bytes, more than an undo log holds"};
+  UndoLogContents log = decode_undo_log(read_all(*file));
+  if (log.problem.empty())
+    log.problem = undo_log_misfit(
+        log, [&](const std::string& name) { return length_of(env, path_in(folder, name)); });
+  return log;
+}
+
+std::string undo_line(const UndoEntry& entry) {
+  char stamp[32] = "";
+  auto time = static_cast<std::time_t>(entry.time);
+  if (std::tm* local = std::localtime(&time))
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", local);
+  return std::string(stamp) + "  " + entry.what;
+}
+
+void take_back_units(Env& env, const std::string& folder, const UndoLogContents& log,
+                     size_t count) {
+  Unit unit;
+  std::string taken_back;
+  for (size_t i = 0; i < count; ++i) {
+    const UndoEntry& entry = log.entries[log.entries.size() - 1 - i].entry;
+    Unit changes = take_back(entry);
+    unit.insert(unit.end(), changes.begin(), changes.end());
+    taken_back += "TAKEN BACK: " + entry.what + "\n";
+  }
+  // The entries taken back go; with none left, the log starts again.
+  int64_t undo_length = count < log.entries.size() ? log.entries[log.entries.size() - count].at : 0;
+  unit.push_back({FileChange::Kind::kTruncate, club_file::kUndo, undo_length, {}});
+  std::string posting_log = path_in(folder, club_file::kPostingLog);
+  int64_t log_end = std::max<int64_t>(length_of(env, posting_log), 0);
+  if (log_end > 0) {
+    char last = '\n';
+    env.open_to_read(posting_log)->read(log_end - 1, &last, 1);
+    if (last != '\n') taken_back.insert(0, "\n");  // an unfinished line ends first
+  }
+  unit.push_back({FileChange::Kind::kWrite, club_file::kPostingLog, log_end, taken_back});
+  // Committed whole to the journal first; applying it is a recovery.
+  Journal journal(env, folder, club_file_names());
+  journal.open();
+  journal.append(unit);
+  journal.recover();
+}
+
+}  // namespace golf

@@ -1,0 +1,400 @@
+#include "storage/undo_log.h"
+
+#include <algorithm>
+#include <map>
+
+#include "storage/checksum.h"
+#include "storage/file_error.h"
+#include "storage/little_endian.h"
+
+namespace golf {
+
+namespace {
+
+// GOLF.UNDO's byte format. Numbers are little-endian; an empty file holds
+// no entries.
+//
+// The header:
+//   mark           8 bytes  kMark
+//   first entry    8 bytes  where the oldest entry kept starts (the bytes
+//                           between the header and it are entries dropped)
+// An entry, appended after the newest:
+//   body length    4 bytes
+//   body checksum  4 bytes  CRC-32 of the body
+//   body:
+//     time         8 bytes  seconds since 1970
+//     what         2 bytes of length, then the words
+//     file count   1 byte
+//     per file:
+//       name           1 byte of length, then the name
+//       length before  8 bytes, two's complement (-1: no file)
+//       length after   8 bytes, likewise
+//       replaced count 4 bytes
+//       per replaced bytes: offset 8 bytes, length 4 bytes, the bytes
+namespace undo_format {
+constexpr std::string_view kMark = "GOLFUNDO";
+constexpr size_t kFirstAt = kMark.size();
+constexpr int kFirstBytes = 8;
+constexpr int64_t kHeaderBytes = kMark.size() + kFirstBytes;
+constexpr int kLengthBytes = 4;
+constexpr int kChecksumBytes = 4;
+constexpr int64_t kEntryHeaderBytes = kLengthBytes + kChecksumBytes;
+constexpr int kTimeBytes = 8;
+constexpr int kWhatLengthBytes = 2;
+constexpr int kFileCountBytes = 1;
+constexpr int kNameLengthBytes = 1;
+constexpr int kFileLengthBytes = 8;
+constexpr int kReplacedCountBytes = 4;
+constexpr int kOffsetBytes = 8;
+constexpr int kBytesLengthBytes = 4;
+}  // namespace undo_format
+
+using namespace undo_format;
+
+std::string header(int64_t first) {
+  std::string out(kMark);
+  put_little_endian(out, static_cast<uint64_t>(first), kFirstBytes);
+  return out;
+}
+
+std::string encode_entry(const UndoEntry& entry) {
+  std::string body;
+  put_little_endian(body, static_cast<uint64_t>(entry.time), kTimeBytes);
+  std::string_view what = std::string_view(entry.what).substr(0, 0xFFFF);
+  put_little_endian(body, what.size(), kWhatLengthBytes);
+  body += what;
+  put_little_endian(body, entry.files.size(), kFileCountBytes);
+  for (const FileBefore& file : entry.files) {
+    put_little_endian(body, file.file.size(), kNameLengthBytes);
+    body += file.file;
+    put_little_endian(body, static_cast<uint64_t>(file.length_before), kFileLengthBytes);
+    put_little_endian(body, static_cast<uint64_t>(file.length_after), kFileLengthBytes);
+    put_little_endian(body, file.replaced.size(), kReplacedCountBytes);
+    for (const FileBefore::Replaced& replaced : file.replaced) {
+      put_little_endian(body, static_cast<uint64_t>(replaced.offset), kOffsetBytes);
+      put_little_endian(body, replaced.bytes.size(), kBytesLengthBytes);
+      body += replaced.bytes;
+    }
+  }
+  std::string out;
+  put_little_endian(out, body.size(), kLengthBytes);
+  put_little_endian(out, crc32_of(body), kChecksumBytes);
+  return out + body;
+}
+
+// Reads the fields of a body in order; once one is missing, `sound` is
+// false and every later field reads empty.
+class BodyReader {
+ public:
+  explicit BodyReader(std::string_view body) : body_(body) {}
+  uint64_t number(int bytes) {
+    if (!has(static_cast<size_t>(bytes))) return 0;
+    uint64_t value = get_little_endian(body_, at_, bytes);
+    at_ += static_cast<size_t>(bytes);
+    return value;
+  }
+  std::string text(size_t length) {
+    if (!has(length)) return {};
+    std::string value(body_.substr(at_, length));
+    at_ += length;
+    return value;
+  }
+  bool sound() const { return sound_; }
+  bool at_end() const { return at_ == body_.size(); }
+
+ private:
+  bool has(size_t length) {
+    sound_ = sound_ && body_.size() - at_ >= length;
+    return sound_;
+  }
+  std::string_view body_;
+  size_t at_ = 0;
+  bool sound_ = true;
+};
+
+std::optional<UndoEntry> decode_body(std::string_view body) {
+  BodyReader in(body);
+  UndoEntry entry;
+  entry.time = static_cast<int64_t>(in.number(kTimeBytes));
+  entry.what = in.text(in.number(kWhatLengthBytes));
+  auto files = in.number(kFileCountBytes);
+  for (uint64_t f = 0; f < files && in.sound(); ++f) {
+    FileBefore file;
+    file.file = in.text(in.number(kNameLengthBytes));
+    file.length_before = static_cast<int64_t>(in.number(kFileLengthBytes));
+    file.length_after = static_cast<int64_t>(in.number(kFileLengthBytes));
+    auto replaced = in.number(kReplacedCountBytes);
+    for (uint64_t r = 0; r < replaced && in.sound(); ++r) {
+      auto offset = static_cast<int64_t>(in.number(kOffsetBytes));
+      file.replaced.push_back({offset, in.text(in.number(kBytesLengthBytes))});
+    }
+    entry.files.push_back(std::move(file));
+  }
+  if (!in.sound() || !in.at_end()) return std::nullopt;
+  return entry;
+}
+
+// The length of the entry starting at `at` of a file of `size` bytes whose
+// entry header is `entry_header`; 0 when it would reach past the file.
+int64_t entry_length(std::string_view entry_header, int64_t at, int64_t size) {
+  auto body = static_cast<int64_t>(get_little_endian(entry_header, 0, kLengthBytes));
+  int64_t length = kEntryHeaderBytes + body;
+  return size - at >= length ? length : 0;
+}
+
+// The bytes before the unit that a change from `from` to `to` covers.
+std::optional<FileBefore::Replaced> bytes_under(RecordFile& file, int64_t length_before,
+                                                int64_t from, int64_t to) {
+  to = std::min(to, length_before);
+  if (from >= to) return std::nullopt;
+  return FileBefore::Replaced{from, file.read_in_place(from, static_cast<size_t>(to - from))};
+}
+
+// Puts together replaced bytes that touch or overlap (all are the bytes
+// from before the unit, so they agree where they overlap).
+std::vector<FileBefore::Replaced> merged(std::vector<FileBefore::Replaced> replaced) {
+  std::sort(replaced.begin(), replaced.end(),
+            [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  std::vector<FileBefore::Replaced> out;
+  for (FileBefore::Replaced& next : replaced) {
+    if (!out.empty()) {
+      FileBefore::Replaced& last = out.back();
+      int64_t last_end = last.offset + static_cast<int64_t>(last.bytes.size());
+      if (next.offset <= last_end) {
+        int64_t next_end = next.offset + static_cast<int64_t>(next.bytes.size());
+        if (next_end > last_end)
+          last.bytes += next.bytes.substr(static_cast<size_t>(last_end - next.offset));
+        continue;
+      }
+    }
+    out.push_back(std::move(next));
+  }
+  return out;
+}
+
+// What `unit` does to `file`: nothing when it leaves every byte as it was.
+std::optional<FileBefore> before_of(const Unit& unit, RecordFile& file) {
+  FileBefore before;
+  before.file = file_name_of(file.path());
+  before.length_before = file.length_in_place();
+  int64_t length = std::max<int64_t>(before.length_before, 0);
+  bool exists = before.length_before != kNoFile;
+  std::vector<FileBefore::Replaced> replaced;
+  auto keep = [&](std::optional<FileBefore::Replaced> bytes) {
+    if (bytes) replaced.push_back(std::move(*bytes));
+  };
+  for (const FileChange& change : unit) {
+    if (change.file != before.file) continue;
+    switch (change.kind) {
+      case FileChange::Kind::kRemove:
+        keep(bytes_under(file, before.length_before, 0, before.length_before));
+        length = 0;
+        exists = false;
+        break;
+      case FileChange::Kind::kTruncate:
+        keep(bytes_under(file, before.length_before, change.offset, before.length_before));
+        length = std::min(length, change.offset);
+        break;
+      case FileChange::Kind::kWrite: {
+        int64_t end = change.offset + static_cast<int64_t>(change.bytes.size());
+        auto under = bytes_under(file, before.length_before, change.offset, end);
+        // Bytes written over with the same bytes need no taking back.
+        if (under && !change.bytes.starts_with(under->bytes)) keep(std::move(under));
+        length = std::max(length, end);
+        exists = true;
+        break;
+      }
+    }
+  }
+  before.length_after = exists ? length : kNoFile;
+  before.replaced = merged(std::move(replaced));
+  if (before.replaced.empty() && before.length_after == before.length_before) return std::nullopt;
+  return before;
+}
+
+bool same_length(int64_t a, int64_t b) {
+  // A missing record file and an empty one are the same to the program,
+  // which creates it empty at start.
+  return std::max<int64_t>(a, 0) == std::max<int64_t>(b, 0);
+}
+
+}  // namespace
+
+std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files) {
+  UndoEntry entry;
+  for (RecordFile* file : files)
+    if (std::optional<FileBefore> before = before_of(unit, *file))
+      entry.files.push_back(std::move(*before));
+  if (entry.files.empty()) return std::nullopt;
+  return entry;
+}
+
+Unit take_back(const UndoEntry& entry) {
+  Unit unit;
+  for (const FileBefore& file : entry.files) {
+    if (file.length_before == kNoFile) {
+      unit.push_back({FileChange::Kind::kRemove, file.file, 0, {}});
+      continue;
+    }
+    for (const FileBefore::Replaced& replaced : file.replaced)
+      unit.push_back({FileChange::Kind::kWrite, file.file, replaced.offset, replaced.bytes});
+    unit.push_back({FileChange::Kind::kTruncate, file.file, file.length_before, {}});
+  }
+  return unit;
+}
+
+UndoLogContents decode_undo_log(std::string_view bytes) {
+  UndoLogContents log;
+  if (bytes.empty()) return log;
+  auto size = static_cast<int64_t>(bytes.size());
+  if (size < kHeaderBytes || !bytes.starts_with(kMark)) {
+    log.problem = std::string(UndoLog::kName) + ": not an undo log";
+    return log;
+  }
+  auto at = static_cast<int64_t>(get_little_endian(bytes, kFirstAt, kFirstBytes));
+  if (at < kHeaderBytes || at > size) {
+    log.problem = std::string(UndoLog::kName) + ": its first unit is past its end";
+    return log;
+  }
+  while (at < size) {
+    std::optional<UndoEntry> entry;
+    int64_t length = size - at >= kEntryHeaderBytes
+                         ? entry_length(bytes.substr(static_cast<size_t>(at)), at, size)
+                         : 0;
+    if (length > 0) {
+      std::string_view body = bytes.substr(static_cast<size_t>(at + kEntryHeaderBytes),
+                                           static_cast<size_t>(length - kEntryHeaderBytes));
+      uint64_t stored =
+          get_little_endian(bytes, static_cast<size_t>(at) + kLengthBytes, kChecksumBytes);
+      if (crc32_of(body) == stored) entry = decode_body(body);
+    }
+    if (!entry) {
+      log.problem = std::string(UndoLog::kName) + ": the unit at byte " + std::to_string(at) +
+                    " is not sound";
+      return log;
+    }
+    log.entries.push_back({at, std::move(*entry)});
+    at += length;
+  }
+  return log;
+}
+
+std::string undo_log_misfit(const UndoLogContents& log,
+                            const std::function<int64_t(const std::string& file)>& length_of) {
+  std::map<std::string, int64_t> length_after;
+  for (const UndoLogContents::Kept& kept : log.entries) {
+    std::string where = std::string(UndoLog::kName) + ": the unit at byte " +
+                        std::to_string(kept.at) + " (" + kept.entry.what + ")";
+    for (const FileBefore& file : kept.entry.files) {
+      auto before = length_after.find(file.file);
+      if (before != length_after.end() && !same_length(before->second, file.length_before))
+        return where + " does not follow the one before it in " + file.file;
+      for (const FileBefore::Replaced& replaced : file.replaced)
+        if (replaced.offset < 0 ||
+            replaced.offset + static_cast<int64_t>(replaced.bytes.size()) > file.length_before)
+          return where + " holds bytes past the length of " + file.file;
+      length_after[file.file] = file.length_after;
+    }
+  }
+  for (const auto& [file, length] : length_after) {
+    int64_t now = length_of(file);
+    if (!same_length(length, now))
+      return std::string(UndoLog::kName) + ": its newest unit left " + file + " at " +
+             std::to_string(std::max<int64_t>(length, 0)) + " bytes, but it has " +
+             std::to_string(std::max<int64_t>(now, 0));
+  }
+  return {};
+}
+
+void UndoLog::load() {
+  if (loaded_) return;
+  if (!file_) file_ = env_.open(path_);
+  loaded_ = true;
+  kept_.clear();
+  end_ = file_->size();
+  std::string head(kHeaderBytes, '\0');
+  if (end_ < kHeaderBytes || file_->read(0, head.data(), head.size()) != head.size() ||
+      !head.starts_with(kMark))
+    return;
+  auto at = static_cast<int64_t>(get_little_endian(head, kFirstAt, kFirstBytes));
+  std::string entry_header(kEntryHeaderBytes, '\0');
+  while (at >= kHeaderBytes && at < end_) {
+    file_->read(at, entry_header.data(), entry_header.size());
+    int64_t length = end_ - at >= kEntryHeaderBytes ? entry_length(entry_header, at, end_) : 0;
+    if (length == 0) break;
+    kept_.push_back({at, length});
+    at += length;
+  }
+  if (at != end_) kept_.clear();  // not sound: started again at the next entry
+}
+
+void UndoLog::stage(FileChange change, Unit& unit) {
+  change.file = kName;
+  staged_.push_back(change);
+  unit.push_back(std::move(change));
+}
+
+void UndoLog::add(const UndoEntry& entry, Unit& unit) {
+  load();
+  std::string bytes = encode_entry(entry);
+  auto size = static_cast<int64_t>(bytes.size());
+  staged_.clear();
+  staged_kept_ = kept_;
+  auto live = [&] { return staged_kept_.empty() ? 0 : end_ - staged_kept_.front().at; };
+  while (!staged_kept_.empty() &&
+         (staged_kept_.size() + 1 > kMaxEntries || live() + size > kMaxBytes))
+    staged_kept_.pop_front();
+  if (size > kMaxBytes) {
+    // Not even this unit can be kept: none before it can be taken back.
+    staged_kept_.clear();
+    staged_end_ = 0;
+    stage({FileChange::Kind::kTruncate, {}, 0, {}}, unit);
+    return;
+  }
+  int64_t first = staged_kept_.empty() ? end_ : staged_kept_.front().at;
+  if (staged_kept_.empty() || first - kHeaderBytes > live()) {
+    // The entries dropped outweigh those kept: the kept ones move to the
+    // front, so the file stays within twice what it keeps.
+    std::string moved(static_cast<size_t>(end_ - first), '\0');
+    if (!moved.empty()) file_->read(first, moved.data(), moved.size());
+    for (Kept& kept : staged_kept_) kept.at -= first - kHeaderBytes;
+    first = kHeaderBytes;
+    staged_end_ = kHeaderBytes + static_cast<int64_t>(moved.size());
+    stage({FileChange::Kind::kWrite, {}, 0, header(first) + moved + bytes}, unit);
+    staged_kept_.push_back({staged_end_, size});
+    staged_end_ += size;
+    stage({FileChange::Kind::kTruncate, {}, staged_end_, {}}, unit);
+    return;
+  }
+  if (kept_.empty() || first != kept_.front().at)
+    stage({FileChange::Kind::kWrite, {}, 0, header(first)}, unit);
+  stage({FileChange::Kind::kWrite, {}, end_, bytes}, unit);
+  staged_kept_.push_back({end_, size});
+  staged_end_ = end_ + size;
+}
+
+void UndoLog::apply_staged() {
+  if (staged_.empty()) return;
+  if (!file_) file_ = env_.open(path_);
+  for (const FileChange& change : staged_) {
+    if (change.kind == FileChange::Kind::kWrite)
+      file_->write(change.offset, change.bytes);
+    else
+      file_->truncate(change.offset);
+  }
+  staged_.clear();
+  kept_ = std::move(staged_kept_);
+  end_ = staged_end_;
+}
+
+void UndoLog::sync() {
+  if (file_) file_->sync();
+}
+
+void UndoLog::close() {
+  file_.reset();
+  loaded_ = false;
+  kept_.clear();
+}
+
+}  // namespace golf

@@ -1,0 +1,113 @@
+// GOLF.UNDO: what each unit of work replaced in the record files, so the
+// newest units can be taken back exactly. Each commit that changes a record
+// file adds an entry in the same journalled unit (the log is as whole as the
+// files it belongs to); the oldest entries go first once kMaxEntries or
+// kMaxBytes would be passed.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/journal.h"
+#include "storage/record_file.h"
+
+namespace golf {
+
+// A file's length where it does not exist.
+constexpr int64_t kNoFile = RecordFile::kNoFile;
+
+// What one unit did to one file, and the bytes it wrote over.
+struct FileBefore {
+  struct Replaced {
+    int64_t offset = 0;
+    std::string bytes;
+    bool operator==(const Replaced&) const = default;
+  };
+  std::string file;  // named without its folder
+  int64_t length_before = kNoFile;
+  int64_t length_after = kNoFile;
+  std::vector<Replaced> replaced;  // in order of offset, none overlapping
+  bool operator==(const FileBefore&) const = default;
+};
+
+// One unit as it can be taken back.
+struct UndoEntry {
+  int64_t time = 0;  // seconds since 1970, when it was committed
+  std::string what;  // in the program's words: "REPORT RUN"
+  std::vector<FileBefore> files;
+  bool operator==(const UndoEntry&) const = default;
+};
+
+// What `unit` replaces in `files` as they stand in place before it is
+// applied; nothing when it changes none of their bytes.
+std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files);
+
+// The changes that put the files back as they were before the entry's unit
+// (applied after it and every later unit was taken back).
+Unit take_back(const UndoEntry& entry);
+
+// The entries of a GOLF.UNDO, oldest first, each with the byte where it
+// starts; `problem` says where the file is not sound (the entries before
+// it are given).
+struct UndoLogContents {
+  struct Kept {
+    int64_t at = 0;
+    UndoEntry entry;
+  };
+  std::vector<Kept> entries;
+  std::string problem;
+};
+UndoLogContents decode_undo_log(std::string_view bytes);
+
+// Where the entries, as decoded, do not fit the record files of the
+// lengths given (kNoFile: missing), or "".
+std::string undo_log_misfit(const UndoLogContents& log,
+                            const std::function<int64_t(const std::string& file)>& length_of);
+
+class UndoLog {
+ public:
+  static constexpr const char* kName = "GOLF.UNDO";
+  static constexpr size_t kMaxEntries = 500;
+  static constexpr int64_t kMaxBytes = int64_t{64} << 20;
+
+  UndoLog(std::string path, Env& env) : path_(std::move(path)), env_(env) {}
+
+  // Adds the entry, dropping the oldest as needed; its changes to GOLF.UNDO
+  // are added to `unit`, to be made in place by `apply_staged` once the
+  // unit is in the journal.
+  void add(const UndoEntry& entry, Unit& unit);
+  void apply_staged();
+  void sync();
+  void close();
+  const std::string& path() const { return path_; }
+
+ private:
+  struct Kept {
+    int64_t at;
+    int64_t length;
+  };
+  // Finds the entries kept, once a run; a log that is not sound is started
+  // again (it is checked, and its take-back refused, by the tools).
+  void load();
+  void stage(FileChange change, Unit& unit);
+
+  std::string path_;
+  Env& env_;
+  std::unique_ptr<File> file_;
+  bool loaded_ = false;
+  std::deque<Kept> kept_;
+  int64_t end_ = 0;  // the file's length in place
+  // The state once the staged changes are made.
+  std::vector<FileChange> staged_;
+  std::deque<Kept> staged_kept_;
+  int64_t staged_end_ = 0;
+};
+
+}  // namespace golf
