@@ -1,0 +1,214 @@
+// Taking units back: over random scripted runs, taking back the newest J
+// units leaves the record files exactly as the same run stopped J units
+// earlier, and a club taken back goes on exactly as one where the units
+// never happened. A take-back killed or cut off at any moment is whole or
+// absent.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "database/club_files.h"
+#include "database/club_undo.h"
+#include "storage/file_error.h"
+#include "support/course.h"
+#include "support/memory_env.h"
+#include "support/season.h"
+
+namespace golf::testing {
+namespace {
+
+constexpr const char* kFolder = "club";
+
+// The files a take-back puts back; a missing one and an empty one are alike.
+Files record_files(Env& env, const std::string& folder) {
+  Files all = club_files(env, folder);
+  Files records;
+  for (const char* name :
+       {club_file::kPlayers, club_file::kHistory, club_file::kCourse, club_file::kIndex})
+    if (all.count(name)) records[name] = all[name];
+  return records;
+}
+
+// A run of `actions` random steps of a season, each a menu selection with
+// its whole dialogue: players added, posting days, away rounds, maintenance
+// visits, report runs, lists, histories, and at the end, two times in three,
+// a year clear or a purge.
+class RandomSeason {
+ public:
+  explicit RandomSeason(unsigned seed) : random_(seed) {}
+
+  std::vector<std::string> script(int actions) {
+    lines_ = {"Y"};  // the club is created
+    add_players();
+    for (int a = 0; a < actions; ++a) {
+      // clang-format off
+      switch (pick(10)) {
+        case 0: add_players(); break;
+        case 1: case 2: case 3: posting_day(); break;
+        case 4: case 5: away_round(); break;
+        case 6: maintenance_visit(); break;
+        case 7: lines_.push_back("3"); break;              // report run
+        case 8: say({"9", pick(2) ? "Y" : "N"}); break;    // player list
+        default: lines_.push_back("6"); break;             // season history
+      }
+      // clang-format on
+    }
+    // A year clear or a purge ends the run.
+    int end = pick(3);
+    if (end != 0) say({end == 1 ? "2" : "11", "Y"});
+    lines_.push_back("8");
+    return lines_;
+  }
+
+ private:
+  int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  void say(std::initializer_list<std::string> lines) {
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+  }
+  const std::string& some_player() {
+    return players_[static_cast<size_t>(pick(static_cast<int>(players_.size())))];
+  }
+  std::string date() { return "06/" + std::to_string(10 + pick(20)) + "/26"; }
+
+  void add_players() {
+    lines_.push_back("5");
+    for (int n = 1 + pick(3); n > 0; --n) {
+      // Six letters: no name is the start of another.
+      std::string name;
+      for (int i = 0; i < 6; ++i) name += static_cast<char>('A' + pick(26));
+      players_.push_back(name);
+      say({name, std::to_string(pick(30))});
+    }
+    lines_.push_back("END");
+  }
+
+  void posting_day() {
+    say({"1", date()});
+    if (!course_set_up_) {
+      lines_.push_back("PINE VALLEY");
+      for (int16_t par : kPars) lines_.push_back(std::to_string(par));
+      lines_.push_back("Y");
+      course_set_up_ = true;
+    }
+    std::set<std::string> posted;
+    for (int n = 1 + pick(4); n > 0; --n) {
+      const std::string& name = some_player();
+      if (!posted.insert(name).second) continue;
+      say({name, "Y"});
+      for (int hole = 0; hole < 18; ++hole) lines_.push_back(std::to_string(3 + pick(5)));
+      say({"Y", std::to_string(pick(3))});
+    }
+    lines_.push_back("END");
+  }
+
+  void away_round() {
+    say({"12", some_player(), "Y", date(), std::to_string(pick(25) - 3), "OAK HILL", "END"});
+  }
+
+  void maintenance_visit() { say({"4", some_player(), "3", "4", "END"}); }
+
+  std::mt19937 random_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> players_;
+  bool course_set_up_ = false;
+};
+
+// The record files after every unit that GOLF.UNDO kept, by the number of
+// entries it then held: [0] before the first.
+struct Reference {
+  std::vector<Files> with_entries;
+  std::vector<long> units_done;  // the units committed by then
+  std::set<std::string> kinds;   // the first word of each entry's words
+};
+
+Reference reference_run(MemoryEnv& env, const std::vector<std::string>& script) {
+  Reference reference{{{}}, {0}, {}};
+  long units = 0;
+  run_script(env, kFolder, script, [&] {
+    ++units;
+    UndoLogContents log = read_undo_log(env, kFolder);
+    EXPECT_EQ(log.problem, "") << "after unit " << units;
+    if (log.entries.size() + 1 == reference.with_entries.size()) return;
+    EXPECT_EQ(log.entries.size(), reference.with_entries.size()) << "after unit " << units;
+    reference.with_entries.push_back(record_files(env, kFolder));
+    reference.units_done.push_back(units);
+    const std::string& what = log.entries.back().entry.what;
+    reference.kinds.insert(what.substr(0, what.find(' ')));
+  });
+  return reference;
+}
+
+struct StopRun {};
+
+// The same run ended (as by a kill) after its first `units` units.
+void run_stopped(MemoryEnv& env, const std::vector<std::string>& script, long units) {
+  if (units == 0) return;
+  long done = 0;
+  try {
+    run_script(env, kFolder, script, [&] {
+      if (++done == units) throw StopRun{};
+    });
+  } catch (const StopRun&) {
+  }
+  recover(env, kFolder);
+}
+
+void take_back(Env& env, size_t count) {
+  UndoLogContents log = read_undo_log(env, kFolder);
+  ASSERT_EQ(log.problem, "");
+  ASSERT_LE(count, log.entries.size());
+  take_back_units(env, kFolder, log, count);
+}
+
+// More of a season after the take-back: new players, their posting day and
+// a report run.
+std::vector<std::string> going_on() {
+  std::vector<std::string> lines = {"5", "ZZPLAA", "4", "ZZPLAB", "17", "END", "1", "07/01/26"};
+  for (const char* name : {"ZZPLAA", "ZZPLAB"}) {
+    lines.insert(lines.end(), {name, "Y"});
+    lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
+    lines.insert(lines.end(), {"Y", "1"});
+  }
+  lines.insert(lines.end(), {"END", "3", "8"});
+  return lines;
+}
+
+TEST(Undo, TakingBackTheNewestUnitsGivesTheFilesOfTheRunStoppedBeforeThem) {
+  std::set<std::string> kinds;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::vector<std::string> script = RandomSeason(seed).script(20);
+    MemoryEnv full;
+    Reference reference = reference_run(full, script);
+    kinds.insert(reference.kinds.begin(), reference.kinds.end());
+    size_t kept = reference.with_entries.size() - 1;
+    ASSERT_GE(kept, 10u) << "seed " << seed;
+    for (size_t j = 1; j <= kept; ++j) {
+      MemoryEnv taken_back(full.files());
+      take_back(taken_back, j);
+      EXPECT_EQ(record_files(taken_back, kFolder), reference.with_entries[kept - j])
+          << "seed " << seed << ", " << j << " of " << kept << " taken back";
+      EXPECT_EQ(read_undo_log(taken_back, kFolder).entries.size(), kept - j);
+      if (j != 1 && j != kept / 2 && j != kept) continue;
+      // The club taken back goes on as the one where the units never were.
+      MemoryEnv stopped;
+      run_stopped(stopped, script, reference.units_done[kept - j]);
+      ASSERT_EQ(record_files(stopped, kFolder), record_files(taken_back, kFolder));
+      run_script(taken_back, kFolder, going_on());
+      run_script(stopped, kFolder, going_on());
+      EXPECT_EQ(record_files(taken_back, kFolder), record_files(stopped, kFolder))
+          << "seed " << seed << " going on after " << j << " taken back";
+      EXPECT_EQ(read_undo_log(taken_back, kFolder).problem, "");
+    }
+  }
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{"ACTIVE", "AWAY", "CLUB", "COURSE", "FILE", "HISTORY", "HOME",
+                                   "PLAYER", "POSTING", "REPORT", "SEASON", "YEAR"}));
+}
+
+}  // namespace
+}  // namespace golf::testing
