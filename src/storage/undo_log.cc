@@ -342,9 +342,9 @@ void UndoLog::add(const UndoEntry& entry, Unit& unit) {
   staged_kept_ = kept_;
   auto live = [&] { return staged_kept_.empty() ? 0 : end_ - staged_kept_.front().at; };
   while (!staged_kept_.empty() &&
-         (staged_kept_.size() + 1 > kMaxEntries || live() + size > kMaxBytes))
+         (staged_kept_.size() + 1 > bound_.entries || live() + size > bound_.bytes))
     staged_kept_.pop_front();
-  if (size > kMaxBytes) {
+  if (size > bound_.bytes) {
     // Not even this unit can be kept: none before it can be taken back.
     staged_kept_.clear();
     staged_end_ = 0;

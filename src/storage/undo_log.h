@@ -76,8 +76,14 @@ class UndoLog {
   static constexpr const char* kName = "GOLF.UNDO";
   static constexpr size_t kMaxEntries = 500;
   static constexpr int64_t kMaxBytes = int64_t{64} << 20;
+  // The most kept: the newest `entries` entries or `bytes` bytes of them.
+  struct Bound {
+    size_t entries;
+    int64_t bytes;
+  };
 
-  UndoLog(std::string path, Env& env) : path_(std::move(path)), env_(env) {}
+  UndoLog(std::string path, Env& env, Bound bound = {kMaxEntries, kMaxBytes})
+      : path_(std::move(path)), env_(env), bound_(bound) {}
 
   // Adds the entry, dropping the oldest as needed; its changes to GOLF.UNDO
   // are added to `unit`, to be made in place by `apply_staged` once the
@@ -100,6 +106,7 @@ class UndoLog {
 
   std::string path_;
   Env& env_;
+  Bound bound_;
   std::unique_ptr<File> file_;
   bool loaded_ = false;
   std::deque<Kept> kept_;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -208,6 +209,107 @@ TEST(Undo, TakingBackTheNewestUnitsGivesTheFilesOfTheRunStoppedBeforeThem) {
   EXPECT_EQ(kinds,
             (std::set<std::string>{"ACTIVE", "AWAY", "CLUB", "COURSE", "FILE", "HISTORY", "HOME",
                                    "PLAYER", "POSTING", "REPORT", "SEASON", "YEAR"}));
+}
+
+TEST(Undo, TheOldestGoPastTheBoundAndTheRestAllComeBack) {
+  std::vector<std::string> script = {"Y", "5", "SMITH", "10", "END", "12"};
+  for (int round = 0; round < 520; ++round)
+    script.insert(script.end(), {"SMITH", "Y", "06/01/26", std::to_string(round % 20), "ELM"});
+  script.insert(script.end(), {"END", "8"});
+  MemoryEnv env;
+  std::vector<Files> after_unit = {{}};
+  run_script(env, kFolder, script, [&] { after_unit.push_back(record_files(env, kFolder)); });
+  size_t units = 522;  // the club's creation, the player added and the rounds
+  UndoLogContents log = read_undo_log(env, kFolder);
+  ASSERT_EQ(log.entries.size(), UndoLog::kMaxEntries);
+  EXPECT_EQ(log.entries.front().entry.what, "AWAY ROUND SMITH 06/01/26 SCORE 0");  // the 21st
+  EXPECT_EQ(log.entries.back().entry.what, "AWAY ROUND SMITH 06/01/26 SCORE 19");
+  take_back(env, UndoLog::kMaxEntries);
+  EXPECT_EQ(record_files(env, kFolder), after_unit[units - UndoLog::kMaxEntries]);
+  EXPECT_TRUE(read_undo_log(env, kFolder).entries.empty());
+}
+
+// The club files of `from` (as they are: GOLF.UNDO with its times) into `to`.
+void copy_club(const std::string& from, const TempFolder& to) {
+  for (const std::string& name : club_file_names()) {
+    std::string path = from + "/" + name;
+    if (Env::posix().exists(path)) to.write(name, read_all(*Env::posix().open_to_read(path)));
+  }
+}
+
+constexpr size_t kTakenBack = 4;  // the year clear and the last posting day's rounds
+
+TEST(Undo, EveryKillLeavesTheTakeBackWholeOrAbsent) {
+  TempFolder club;
+  run_script(Env::posix(), club.path(), season_script("2"));
+  Files before = record_files(Env::posix(), club.path());
+  // The writes of a whole take-back, and the files after it.
+  TempFolder whole;
+  copy_club(club.path(), whole);
+  HookedEnv counting;
+  size_t changes = 0;
+  counting.before_change = [&](const std::string&, const char*) { ++changes; };
+  take_back_units(counting, whole.path(), read_undo_log(counting, whole.path()), kTakenBack);
+  Files after = record_files(Env::posix(), whole.path());
+  ASSERT_NE(before, after);
+  ASSERT_GT(changes, 4u);
+  int absent = 0;
+  for (size_t n = 1; n <= changes; ++n) {
+    TempFolder folder;
+    copy_club(club.path(), folder);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      HookedEnv env;
+      size_t done = 0;
+      env.before_change = [&](const std::string&, const char*) {
+        if (++done == n) raise(SIGKILL);
+      };
+      take_back_units(env, folder.path(), read_undo_log(env, folder.path()), kTakenBack);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "change " << n;
+    Files recovered = recover(Env::posix(), folder.path());
+    Files records = record_files(Env::posix(), folder.path());
+    EXPECT_TRUE(records == before || records == after) << "killed before change " << n;
+    absent += records == before;
+    EXPECT_EQ(read_undo_log(Env::posix(), folder.path()).problem, "") << "change " << n;
+  }
+  EXPECT_GT(absent, 0);  // killed before the journal held it
+}
+
+TEST(Undo, APowerCutAtAnyMomentLeavesTheTakeBackWholeOrAbsent) {
+  MemoryEnv season;
+  run_script(season, kFolder, season_script("11"));
+  Files before = record_files(season, kFolder);
+  std::vector<Files> cuts;
+  MemoryEnv env(season.files());
+  env.after_operation = [&](long n) {
+    cuts.push_back(env.after_power_cut(MemoryEnv::Cut::kDropUnflushed));
+    cuts.push_back(env.after_power_cut(MemoryEnv::Cut::kRandomSubset, static_cast<unsigned>(n)));
+  };
+  take_back(env, kTakenBack);
+  env.after_operation = nullptr;
+  Files after = record_files(env, kFolder);
+  long operations = env.operations();
+  for (long n = 1; n <= operations; ++n) {
+    MemoryEnv failing(season.files());
+    failing.fail_operation(n, n % 2 ? EIO : ENOSPC);
+    try {
+      take_back(failing, kTakenBack);
+    } catch (const FileError&) {
+    }
+    cuts.push_back(failing.after_power_cut(MemoryEnv::Cut::kTearLast));
+  }
+  for (size_t c = 0; c < cuts.size(); ++c) {
+    MemoryEnv next(cuts[c]);
+    recover(next, kFolder);
+    Files records = record_files(next, kFolder);
+    EXPECT_TRUE(records == before || records == after) << "cut " << c;
+    EXPECT_EQ(read_undo_log(next, kFolder).problem, "") << "cut " << c;
+  }
 }
 
 }  // namespace

@@ -293,7 +293,9 @@ TEST(Tools, EveryToolWaitsForNoRunAndChangesNothingWhileOneHoldsTheFiles) {
                                         {"export", "players"},
                                         {"backup", backups.path()},
                                         {"restore", backups.path(), "--replace"},
-                                        {"print", "1"}}) {
+                                        {"print", "1"},
+                                        {"undo", "--yes"},
+                                        {"undo", "--list"}}) {
     SessionResult run = run_binary(folder, "", tool);
     EXPECT_EQ(run.status, 1) << tool[0];
     EXPECT_THAT(run.screen, HasSubstr("THE CLUB FILES ARE IN USE")) << tool[0];
