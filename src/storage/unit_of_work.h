@@ -3,10 +3,13 @@
 //  1. A unit of work is everything one step of a dialogue stores: the start
 //     of a posting day, one round, one added player, one visit of file
 //     maintenance to a player, a report run, a printed list or history, the
-//     year-end clear, a purge, the creation of a database, a restore. Its
-//     changes to the six club files (GOLFDATA, GOLFHIST, GOLFCLUB, GOLF.INX,
-//     GOLFPOST, LPT1.TXT) are held back by each StagedFile until the unit is
-//     committed (Club::commit_unit); nothing reaches a file before that.
+//     year-end clear, a purge, the creation of a database, a restore, a
+//     take-back. Its changes to the six club files (GOLFDATA, GOLFHIST,
+//     GOLFCLUB, GOLF.INX, GOLFPOST, LPT1.TXT) are held back by each
+//     StagedFile until the unit is committed (Club::commit_unit); nothing
+//     reaches a file before that. The commit adds to the unit an entry of
+//     GOLF.UNDO with the bytes it replaces in the record files, so the
+//     entry is as whole as the unit.
 //
 //  2. No prompt is ever asked while changes are held back: an operation
 //     commits its unit before it asks anything again. The end of input and
@@ -21,8 +24,8 @@
 //     disk (one fdatasync). Only then are the club files changed in place.
 //
 //  4. The changes are made in place in this order: GOLFPOST, LPT1.TXT,
-//     GOLFHIST, GOLFDATA, GOLF.INX, GOLFCLUB; within a file, in the order
-//     they were made. (Recovery repeats them in the same order.)
+//     GOLFHIST, GOLFDATA, GOLF.INX, GOLFCLUB, GOLF.UNDO; within a file, in
+//     the order they were made. (Recovery repeats them in the same order.)
 //
 //  5. A checkpoint (at the end of a run, and when the journal passes
 //     Journal::kCheckpointBytes) hands every club file to the disk, then the
