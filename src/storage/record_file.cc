@@ -158,6 +158,13 @@ int64_t RecordFile::length_in_place() {
 
 std::string RecordFile::read_in_place(int64_t offset, size_t length) {
   open();
+  if (image_loaded_) {
+    // The image is the file in place as far as it reaches: no read.
+    std::string_view image = image_.bytes();
+    auto at = static_cast<size_t>(offset);
+    if (at <= image.size() && length <= image.size() - at)
+      return std::string(image.substr(at, length));
+  }
   std::string bytes(length, '\0');
   bytes.resize(file_->read(offset, bytes.data(), length));
   return bytes;
