@@ -18,7 +18,10 @@ int16_t stored_int(std::string_view record, int offset) {
 }
 
 RecordFile::RecordFile(std::string path, int record_length, Env& env)
-    : path_(std::move(path)), env_(env), buffer_(static_cast<size_t>(record_length), 0) {}
+    : path_(std::move(path)),
+      name_(file_name_of(path_)),
+      env_(env),
+      buffer_(static_cast<size_t>(record_length), 0) {}
 
 void RecordFile::open() {
   if (file_) return;
@@ -171,10 +174,9 @@ std::string RecordFile::read_in_place(int64_t offset, size_t length) {
 }
 
 void RecordFile::collect_staged(Unit& unit) {
-  std::string name = file_name_of(path_);
-  if (remove_staged_) unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
+  if (remove_staged_) unit.push_back({FileChange::Kind::kRemove, name_, 0, {}});
   for (const auto& [record_number, image] : staged_)
-    unit.push_back({FileChange::Kind::kWrite, name, offset_of(record_number), image});
+    unit.push_back({FileChange::Kind::kWrite, name_, offset_of(record_number), image});
 }
 
 void RecordFile::apply_staged() {

@@ -71,6 +71,8 @@ class RecordFile : public StagedFile {
 
   int record_length() const { return static_cast<int>(buffer_.size()); }
   const std::string& path() const { return path_; }
+  // The file's name without its folder, as units of work name it.
+  const std::string& name() const { return name_; }
 
   // Fields of the buffer: 16-bit whole numbers, low byte first.
   int16_t get_int(int offset) const;
@@ -112,6 +114,7 @@ class RecordFile : public StagedFile {
   void keep_image(int64_t offset, std::string_view bytes);
 
   std::string path_;
+  std::string name_;
   Env& env_;
   std::vector<uint8_t> buffer_;
   std::unique_ptr<File> file_;

@@ -175,7 +175,7 @@ std::vector<FileBefore::Replaced> merged(std::vector<FileBefore::Replaced> repla
 // What `unit` does to `file`: nothing when it leaves every byte as it was.
 std::optional<FileBefore> before_of(const Unit& unit, RecordFile& file) {
   FileBefore before;
-  before.file = file_name_of(file.path());
+  before.file = file.name();
   before.length_before = file.length_in_place();
   int64_t length = std::max<int64_t>(before.length_before, 0);
   bool exists = before.length_before != kNoFile;
@@ -339,38 +339,34 @@ void UndoLog::add(const UndoEntry& entry, Unit& unit) {
   std::string bytes = encode_entry(entry);
   auto size = static_cast<int64_t>(bytes.size());
   staged_.clear();
-  staged_kept_ = kept_;
-  auto live = [&] { return staged_kept_.empty() ? 0 : end_ - staged_kept_.front().at; };
-  while (!staged_kept_.empty() &&
-         (staged_kept_.size() + 1 > bound_.entries || live() + size > bound_.bytes))
-    staged_kept_.pop_front();
+  // The oldest entries go while the new one would pass the bound.
+  size_t drop = 0;
+  auto live = [&] { return drop < kept_.size() ? end_ - kept_[drop].at : 0; };
+  while (drop < kept_.size() &&
+         (kept_.size() - drop + 1 > bound_.entries || live() + size > bound_.bytes))
+    ++drop;
+  pending_ = {drop, 0, {end_, size}, end_ + size};
   if (size > bound_.bytes) {
     // Not even this unit can be kept: none before it can be taken back.
-    staged_kept_.clear();
-    staged_end_ = 0;
+    pending_ = {kept_.size(), 0, {0, 0}, 0};
     stage({FileChange::Kind::kTruncate, {}, 0, {}}, unit);
     return;
   }
-  int64_t first = staged_kept_.empty() ? end_ : staged_kept_.front().at;
-  if (staged_kept_.empty() || first - kHeaderBytes > live()) {
+  int64_t first = drop < kept_.size() ? kept_[drop].at : end_;
+  if (drop == kept_.size() || first - kHeaderBytes > live()) {
     // The entries dropped outweigh those kept: the kept ones move to the
     // front, so the file stays within twice what it keeps.
     std::string moved(static_cast<size_t>(end_ - first), '\0');
     if (!moved.empty()) file_->read(first, moved.data(), moved.size());
-    for (Kept& kept : staged_kept_) kept.at -= first - kHeaderBytes;
-    first = kHeaderBytes;
-    staged_end_ = kHeaderBytes + static_cast<int64_t>(moved.size());
-    stage({FileChange::Kind::kWrite, {}, 0, header(first) + moved + bytes}, unit);
-    staged_kept_.push_back({staged_end_, size});
-    staged_end_ += size;
-    stage({FileChange::Kind::kTruncate, {}, staged_end_, {}}, unit);
+    pending_.moved_by = first - kHeaderBytes;
+    pending_.added.at -= pending_.moved_by;
+    pending_.end = pending_.added.at + size;
+    stage({FileChange::Kind::kWrite, {}, 0, header(kHeaderBytes) + moved + bytes}, unit);
+    stage({FileChange::Kind::kTruncate, {}, pending_.end, {}}, unit);
     return;
   }
-  if (kept_.empty() || first != kept_.front().at)
-    stage({FileChange::Kind::kWrite, {}, 0, header(first)}, unit);
+  if (drop > 0) stage({FileChange::Kind::kWrite, {}, 0, header(first)}, unit);
   stage({FileChange::Kind::kWrite, {}, end_, bytes}, unit);
-  staged_kept_.push_back({end_, size});
-  staged_end_ = end_ + size;
 }
 
 void UndoLog::apply_staged() {
@@ -383,8 +379,11 @@ void UndoLog::apply_staged() {
       file_->truncate(change.offset);
   }
   staged_.clear();
-  kept_ = std::move(staged_kept_);
-  end_ = staged_end_;
+  kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(pending_.dropped));
+  if (pending_.moved_by != 0)
+    for (Kept& kept : kept_) kept.at -= pending_.moved_by;
+  if (pending_.added.length > 0) kept_.push_back(pending_.added);
+  end_ = pending_.end;
 }
 
 void UndoLog::sync() {

@@ -111,10 +111,15 @@ class UndoLog {
   bool loaded_ = false;
   std::deque<Kept> kept_;
   int64_t end_ = 0;  // the file's length in place
-  // The state once the staged changes are made.
+  // The changes held back, and what they make of the entries kept.
   std::vector<FileChange> staged_;
-  std::deque<Kept> staged_kept_;
-  int64_t staged_end_ = 0;
+  struct Pending {
+    size_t dropped;    // the oldest entries that go
+    int64_t moved_by;  // how far the rest move to the front
+    Kept added;        // the new entry (length 0: none)
+    int64_t end;
+  };
+  Pending pending_{};
 };
 
 }  // namespace golf
