@@ -18,24 +18,44 @@ int first_counted(int valid_count) {
 
 }  // namespace
 
-int16_t compute_handicap(const Last10& last10) {
-  // Empty slots are set aside before the scores are ranked.
-  std::array<int, kLastTenSlots> scores{};
-  int valid_count = 0;
-  for (int16_t value : last10)
-    if (value != NO_SCORE) scores[static_cast<size_t>(valid_count++)] = value;
-  std::sort(scores.begin(), scores.begin() + valid_count, std::greater<>());
-  if (valid_count < 3) return NO_SCORE;
+HandicapWorking work_out_handicap(const Last10& last10) {
+  // The slots of the scores, empty ones set aside, ranked worst (highest)
+  // first; among equal scores the older slot ranks first.
+  std::array<int, kLastTenSlots> ranked{};
+  HandicapWorking working;
+  for (int slot = 0; slot < kLastTenSlots; ++slot)
+    if (last10[static_cast<size_t>(slot)] != NO_SCORE)
+      ranked[static_cast<size_t>(working.valid_count++)] = slot;
+  std::stable_sort(ranked.begin(), ranked.begin() + working.valid_count, [&](int a, int b) {
+    return last10[static_cast<size_t>(a)] > last10[static_cast<size_t>(b)];
+  });
+  if (working.valid_count < 3) return working;
 
-  if (valid_count == 3) {
-    return three_score_rule(scores[0] + scores[1] + scores[2]);
+  bool three = working.valid_count == 3;
+  int first = three ? 1 : first_counted(working.valid_count);
+  for (int position = first; position <= working.valid_count; ++position) {
+    int slot = ranked[static_cast<size_t>(position - 1)];
+    working.counted[static_cast<size_t>(slot)] = true;
+    working.sum += last10[static_cast<size_t>(slot)];
+    ++working.count;
   }
-  int first = first_counted(valid_count);
-  int sum = 0;
-  for (int position = first; position <= valid_count; ++position) sum += scores[position - 1];
-  double average = static_cast<double>(sum) / (valid_count - first + 1);
-  auto product = static_cast<float>(average * static_cast<double>(AVERAGE_FACTOR));
-  return static_cast<int16_t>(std::trunc(product));
+  if (three) {
+    working.rule = HandicapWorking::Rule::kThreeScore;
+    working.factor = THREE_SCORE_FACTOR;
+    working.product = working.sum * working.factor / 3.0;
+    working.handicap = three_score_rule(working.sum);
+    return working;
+  }
+  working.rule = HandicapWorking::Rule::kAverage;
+  working.factor = AVERAGE_FACTOR;
+  working.quotient = static_cast<double>(working.sum) / working.count;
+  working.product = static_cast<float>(working.quotient * working.factor);
+  working.handicap = static_cast<int16_t>(std::trunc(working.product));
+  return working;
+}
+
+int16_t compute_handicap(const Last10& last10) {
+  return work_out_handicap(last10).handicap;
 }
 
 int16_t three_score_rule(int sum) {
