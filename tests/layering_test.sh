@@ -3,7 +3,7 @@
 # folder and of the folders before it in this order (src/README.md).
 set -euo pipefail
 src=$1/src
-order=(runtime storage database scoring reports maintenance printing tools control)
+order=(runtime storage database scoring reports maintenance printing site tools control)
 status=0
 for i in "${!order[@]}"; do
   folder=${order[$i]}

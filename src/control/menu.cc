@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "control/print_jobs.h"
+#include "control/site_refresh.h"
 #include "control/startup.h"
 #include "maintenance/add_player.h"
 #include "maintenance/file_maintenance.h"
@@ -47,6 +48,7 @@ constexpr std::array<Selection, 12> kSelections = {{
     {"PRINT REPORT", 15, "report-run",
      [](ClubRun& r) {
        print_report(r.devices, r.club);
+       refresh_site(r);
        return After::kMenuResetColour;
      }},
     {"FILE MAINTENANCE",

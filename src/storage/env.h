@@ -78,6 +78,10 @@ class Env {
   // Gives the file or folder `from` the name `to`; false, changing nothing,
   // when something has that name already.
   virtual bool rename(const std::string& from, const std::string& to) = 0;
+  // Swaps what the names `a` and `b` (both standing) hold, in one step
+  // where the file system can: no moment sees either name missing. Here,
+  // for file systems that cannot, two renames through a third name.
+  virtual void exchange(const std::string& a, const std::string& b);
   // What stands at `path`, its last name not followed when it is a link.
   enum class Kind { kMissing, kFile, kFolder, kLink, kOther };
   virtual Kind kind_of(const std::string& path) = 0;

@@ -116,6 +116,12 @@ class PosixEnv : public Env {
     return true;
   }
 
+  void exchange(const std::string& a, const std::string& b) override {
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return;
+    if (errno != EINVAL) throw FileError(b, errno);
+    Env::exchange(a, b);  // a file system without RENAME_EXCHANGE
+  }
+
   Kind kind_of(const std::string& path) override {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
@@ -166,6 +172,14 @@ std::string read_all(File& file) {
   std::string bytes(static_cast<size_t>(file.size()), '\0');
   bytes.resize(file.read(0, bytes.data(), bytes.size()));
   return bytes;
+}
+
+void Env::exchange(const std::string& a, const std::string& b) {
+  std::string aside = first_free_name(b + ".aside", "", [&](const std::string& name) {
+    return kind_of(name) == Kind::kMissing;
+  });
+  if (!rename(b, aside) || !rename(a, b) || !rename(aside, a))
+    throw FileError(b, "could not be exchanged with " + a);
 }
 
 std::string path_in(const std::string& folder, std::string_view name) {

@@ -11,6 +11,7 @@
 #include "tools/import_tool.h"
 #include "tools/journal_tool.h"
 #include "tools/print_tool.h"
+#include "tools/site_tool.h"
 #include "tools/tools.h"
 #include "tools/undo_tool.h"
 
@@ -26,7 +27,7 @@ constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
     " print --list | import players FILE [--check] | undo [N] [--yes] | undo --list |"
-    " journal --set-aside]";
+    " site FOLDER | journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
     "\n"
@@ -43,12 +44,14 @@ constexpr const char* kHelp =
     "  golf undo [N]               takes back the newest N units of work (1 when N is\n"
     "                              not given), after TAKE BACK? Y/N (--yes: no question)\n"
     "  golf undo --list            the units that can be taken back, newest first\n"
+    "  golf site FOLDER            the club's web pages (handicaps, players, holes) in FOLDER\n"
     "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
     "  golf --help (-h), golf --version\n"
     "\n"
     "Data goes to standard output, every message to standard error.\n"
     "Environment: GOLF_PRINTER=<queue> sends every printout to that print queue;\n"
     "GOLF_PDF=off makes no PDFs in printouts/ (golf print makes one all the same);\n"
+    "GOLF_SITE=<folder> makes the web pages again after every report run;\n"
     "NO_COLOR turns colours off. Exit status: 0 done, 1 a problem, 2 a wrong\n"
     "command line.\n";
 
@@ -127,6 +130,7 @@ int dispatch(Env& env, const std::vector<std::string>& arguments) {
     return import_players(env, kHere, line.words[1], line.has("--check"));
   }
   if (command == "undo") return undo(env, line);
+  if (command == "site") return line.is(1) ? site_tool(env, kHere, line.words[0]) : usage();
   if (command == "journal")
     return line.is(0, {"--set-aside"}) && line.has("--set-aside") ? set_journal_aside(env, kHere)
                                                                   : usage();

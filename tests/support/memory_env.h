@@ -111,6 +111,10 @@ class HookedEnv : public Env {
     notify(from, "rename");
     return Env::posix().rename(from, to);
   }
+  void exchange(const std::string& a, const std::string& b) override {
+    notify(b, "exchange");
+    Env::posix().exchange(a, b);
+  }
   Kind kind_of(const std::string& path) override { return Env::posix().kind_of(path); }
   std::vector<std::string> list_folder(const std::string& folder) override {
     return Env::posix().list_folder(folder);

@@ -1,0 +1,60 @@
+#include "site/html.h"
+
+#include <cstdlib>
+
+#include "runtime/format.h"
+
+namespace golf {
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string decimal(int64_t numerator, int64_t denominator, int places) {
+  int64_t scale = 1;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  int64_t scaled = round_half_even(numerator * scale, denominator);
+  std::string digits = std::to_string(std::llabs(scaled));
+  if (places > 0) {
+    if (digits.size() <= static_cast<size_t>(places))
+      digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<size_t>(places), ".");
+  }
+  return (scaled < 0 ? "-" : "") + digits;
+}
+
+std::string html_page(std::string_view title, std::string_view root, std::string_view body) {
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  page += "<title>" + escaped(title) + "</title>\n";
+  page += "<link rel=\"stylesheet\" href=\"" + std::string(root) + "style.css\">\n";
+  page += "</head>\n<body>\n";
+  page += body;
+  page += "</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace golf

@@ -1,0 +1,103 @@
+#include "site/make_site.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "site/site_data.h"
+#include "site/site_pages.h"
+#include "storage/file_error.h"
+
+namespace golf {
+
+namespace {
+
+constexpr const char* kPlayers = "players";
+constexpr const char* kSiteFiles[] = {"index.html", "holes.html", "data.json", "style.css"};
+
+bool is_player_page(const std::string& name) {
+  return name.size() > 5 && name.ends_with(".html") &&
+         std::all_of(name.begin(), name.end() - 5, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `folder` holds nothing but the files of a site (or nothing).
+bool holds_only_a_site(Env& env, const std::string& folder) {
+  for (const std::string& name : env.list_folder(folder)) {
+    std::string path = path_in(folder, name);
+    if (name == kPlayers && env.kind_of(path) == Env::Kind::kFolder) {
+      for (const std::string& page : env.list_folder(path))
+        if (!is_player_page(page) || env.kind_of(path_in(path, page)) != Env::Kind::kFile)
+          return false;
+      continue;
+    }
+    if (std::find(std::begin(kSiteFiles), std::end(kSiteFiles), name) == std::end(kSiteFiles) ||
+        env.kind_of(path) != Env::Kind::kFile)
+      return false;
+  }
+  return true;
+}
+
+void refuse_unless_a_site(Env& env, const std::string& site_folder) {
+  switch (env.kind_of(site_folder)) {
+    case Env::Kind::kMissing:
+      return;
+    case Env::Kind::kFolder:
+      if (holds_only_a_site(env, site_folder)) return;
+      throw FileError(site_folder, "holds files that are not the club's pages: not replaced");
+    case Env::Kind::kLink:
+      throw FileError(site_folder, "is a symbolic link");
+    default:
+      throw FileError(site_folder, "not a folder");
+  }
+}
+
+// Removes a site's files and its folder (checked to hold nothing else).
+void remove_site(Env& env, const std::string& folder) {
+  std::string players = path_in(folder, kPlayers);
+  if (env.kind_of(players) == Env::Kind::kFolder) {
+    for (const std::string& page : env.list_folder(players)) env.remove(path_in(players, page));
+    env.remove_folder(players);
+  }
+  for (const char* name : kSiteFiles) env.remove(path_in(folder, name));
+  env.remove_folder(folder);
+}
+
+void write_new_file(Env& env, const std::string& path, const std::string& bytes) {
+  std::unique_ptr<File> file = env.open(path);
+  file->write(0, bytes);
+}
+
+// When the pages are made, as they say it: 2026-12-13 18:30.
+std::string made_at() {
+  char stamp[32] = "";
+  std::time_t now = std::time(nullptr);
+  if (std::tm* local = std::localtime(&now))
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", local);
+  return stamp;
+}
+
+}  // namespace
+
+int make_site(Env& env, const std::string& club_folder, const std::string& site_folder_given) {
+  std::string site_folder = site_folder_given;
+  while (site_folder.size() > 1 && site_folder.ends_with("/")) site_folder.pop_back();
+  refuse_unless_a_site(env, site_folder);
+  std::string made = made_at();
+  std::vector<SiteFile> files = site_files(read_site_data(env, club_folder), made);
+
+  // Made whole under a name never used, beside the site.
+  std::string fresh = first_free_name(
+      site_folder + ".new", "", [&](const std::string& name) { return env.create_folder(name); });
+  env.create_folder(path_in(fresh, kPlayers));
+  for (const SiteFile& file : files) write_new_file(env, path_in(fresh, file.name), file.bytes);
+
+  if (env.kind_of(site_folder) == Env::Kind::kMissing) {
+    if (!env.rename(fresh, site_folder))
+      throw FileError(site_folder, "made meanwhile: not replaced");
+  } else {
+    env.exchange(fresh, site_folder);
+    remove_site(env, fresh);  // the old site, now under the fresh name
+  }
+  return static_cast<int>(files.size()) - 2;  // data.json and the style sheet are not pages
+}
+
+}  // namespace golf

@@ -1,0 +1,200 @@
+// A player's page: the figures, how the last ten give the handicap (by the
+// handicap rule itself), and the charts of the last ten, the season's rounds
+// and the holes.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <tuple>
+
+#include "scoring/handicap.h"
+#include "site/charts.h"
+#include "site/html.h"
+#include "site/page_parts.h"
+#include "site/site_pages.h"
+
+namespace golf {
+
+namespace {
+
+// A value with `digits` decimals.
+std::string fixed(double value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  return text;
+}
+
+// A factor's exact decimal value: every digit of the stored number.
+std::string exact(double factor) {
+  std::string text = fixed(factor, 30);
+  return text.substr(0, text.find_last_not_of('0') + 1);
+}
+
+std::string figures_list(const SitePlayer& player) {
+  const PlayerWorkingSet& f = player.figures;
+  auto item = [](const char* term, const std::string& value) {
+    return std::string("<dt>") + term + "</dt><dd>" + (value.empty() ? "none" : escaped(value)) +
+           "</dd>";
+  };
+  return "<dl class=\"figures\">" + item("Handicap", handicap_text(f.handicap)) +
+         item("Games", std::to_string(f.games)) + item("Wins", std::to_string(f.wins)) +
+         item("Season average", average_text(f)) + item("Season best", best_text(f.year_best)) +
+         item("Best", best_text(f.best)) + "</dl>\n";
+}
+
+std::string slots_table(const Last10& last10, const HandicapWorking& working) {
+  std::string rows;
+  for (int slot = 0; slot < kLastTenSlots; ++slot) {
+    int16_t score = last10[static_cast<size_t>(slot)];
+    bool counted = working.counted[static_cast<size_t>(slot)];
+    rows += "<tr" + std::string(counted ? " class=\"marked\"" : "") + "><th scope=\"row\">" +
+            std::to_string(slot + 1) + "</th><td>" +
+            (score == NO_SCORE ? "empty" : std::to_string(score)) + "</td><td>" +
+            (score == NO_SCORE ? ""
+             : counted         ? "counted"
+                               : "left out") +
+            "</td></tr>";
+  }
+  return "<table class=\"slots\"><caption>The last ten, 1 the oldest, 10 the newest</caption>"
+         "<thead><tr><th scope=\"col\">Slot</th><th scope=\"col\">Over par</th>"
+         "<th scope=\"col\">Counted</th></tr></thead><tbody>" +
+         rows + "</tbody></table>\n";
+}
+
+// The rule that applied and its arithmetic, in words.
+std::string rule_text(const HandicapWorking& w) {
+  std::string n = std::to_string(w.valid_count);
+  switch (w.rule) {
+    case HandicapWorking::Rule::kTooFewScores:
+      return "<p>" + n + (w.valid_count == 1 ? " score" : " scores") +
+             ": a handicap needs at least three, so there is none.</p>";
+    case HandicapWorking::Rule::kThreeScore:
+      return "<p>Three scores: the three-score rule. They add up to " + std::to_string(w.sum) +
+             "; " + std::to_string(w.sum) + " × " + exact(w.factor) +
+             " ÷ 3 = " + fixed(w.product, 6) +
+             ", rounded to the nearest whole number (a half to the even one): <strong>" +
+             std::to_string(w.handicap) + "</strong>.</p>";
+    case HandicapWorking::Rule::kAverage:
+      break;
+  }
+  int left_out = w.valid_count - w.count;
+  return "<p>" + n + " scores: the average rule. The " + std::to_string(left_out) +
+         (left_out == 1 ? " worst is" : " worst are") + " left out and the other " +
+         std::to_string(w.count) + " averaged: " + std::to_string(w.sum) + " ÷ " +
+         std::to_string(w.count) + " = " + fixed(w.quotient, 6) + "; × " + exact(w.factor) + " = " +
+         fixed(w.product, 6) + " (as stored in single precision); the whole part: <strong>" +
+         std::to_string(w.handicap) + "</strong>.</p>";
+}
+
+std::string handicap_section(const SitePlayer& player) {
+  HandicapWorking working = work_out_handicap(player.figures.last10);
+  int16_t next =
+      working.handicap == NO_SCORE ? NO_SCORE : std::min<int16_t>(working.handicap, MAX_HANDICAP);
+  std::string out = "<section>\n<h2>How the handicap comes</h2>\n" +
+                    slots_table(player.figures.last10, working) + rule_text(working);
+  if (working.handicap != NO_SCORE && working.handicap > MAX_HANDICAP)
+    out += "<p>A handicap is at most " + std::to_string(MAX_HANDICAP) + ": <strong>" +
+           std::to_string(next) + "</strong>.</p>";
+  std::string stored = handicap_text(player.figures.handicap);
+  if (next == player.figures.handicap)
+    out += "<p>That is the handicap stored by the last report run.</p>";
+  else
+    out += "<p>The handicap stored by the last report run is " +
+           (stored.empty() ? std::string("none") : stored) + "; the last ten now give " +
+           (next == NO_SCORE ? std::string("none") : std::to_string(next)) +
+           ", which comes with the next report run.</p>";
+  return out + "\n</section>\n";
+}
+
+Chart last_ten_chart(const SitePlayer& player) {
+  HandicapWorking working = work_out_handicap(player.figures.last10);
+  Chart chart{"last-ten",
+              "The last ten scores over par, oldest first",
+              "strokes over par",
+              "Slot",
+              {},
+              {{"Over par", {}}},
+              "counted",
+              "left out"};
+  for (int slot = 0; slot < kLastTenSlots; ++slot) {
+    int16_t score = player.figures.last10[static_cast<size_t>(slot)];
+    chart.labels.push_back(std::to_string(slot + 1));
+    chart.series[0].values.push_back({score == NO_SCORE ? 0.0 : score,
+                                      score == NO_SCORE ? "empty" : std::to_string(score),
+                                      working.counted[static_cast<size_t>(slot)]});
+  }
+  return chart;
+}
+
+// A date as entered, as (year, month, day) when it reads as MM/DD/YY.
+std::optional<std::tuple<int, int, int>> date_of(const std::string& text) {
+  int month = 0, day = 0, year = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &month, &day, &year, &end) != 3) return std::nullopt;
+  return std::tuple{year < 50 ? year + 2000 : year < 100 ? year + 1900 : year, month, day};
+}
+
+std::string rounds_section(const SitePlayer& player) {
+  std::string out = "<section>\n<h2>The season's rounds</h2>\n";
+  if (player.rounds.empty()) return out + "<p>No rounds this season.</p>\n</section>\n";
+  std::vector<SiteRound> rounds = player.rounds;
+  // By date when every date reads as one; else in the order posted.
+  bool dated = std::all_of(rounds.begin(), rounds.end(),
+                           [](const SiteRound& r) { return date_of(r.date).has_value(); });
+  if (dated)
+    std::stable_sort(rounds.begin(), rounds.end(), [](const SiteRound& a, const SiteRound& b) {
+      return *date_of(a.date) < *date_of(b.date);
+    });
+  Chart chart{"rounds",
+              "The season's rounds in strokes over par, by date",
+              "strokes over par",
+              "Date",
+              {},
+              {{"Over par", {}}},
+              "home",
+              "away"};
+  for (const SiteRound& round : rounds) {
+    chart.labels.push_back(round.date);
+    std::string text =
+        std::to_string(round.over_par) + (round.home ? " home" : " away, " + round.club);
+    chart.series[0].values.push_back({static_cast<double>(round.over_par), text, round.home});
+  }
+  return out + point_chart(chart) + "</section>\n";
+}
+
+std::string holes_section(const SiteData& site, const SitePlayer& player) {
+  std::string out = "<section>\n<h2>Holes</h2>\n";
+  if (player.figures.games == 0 || site.club_games == 0)
+    return out + "<p>No home rounds this season.</p>\n</section>\n";
+  Chart chart{"holes",
+              "Average strokes over par on each hole, against the club's",
+              "strokes over par",
+              "Hole",
+              {},
+              {{"This player", {}}, {"The club", {}}},
+              "",
+              ""};
+  for (int hole = 0; hole < kHoles; ++hole) {
+    int64_t own = player.figures.over_par_totals[static_cast<size_t>(hole)];
+    int64_t club = site.club_totals[static_cast<size_t>(hole)];
+    chart.labels.push_back(std::to_string(hole + 1));
+    chart.series[0].values.push_back({static_cast<double>(own) / player.figures.games,
+                                      decimal(own, player.figures.games), false});
+    chart.series[1].values.push_back(
+        {static_cast<double>(club) / static_cast<double>(site.club_games),
+         decimal(club, site.club_games), false});
+  }
+  return out + bar_chart(chart) + "</section>\n";
+}
+
+}  // namespace
+
+std::string player_page(const SiteData& site, const SitePlayer& player) {
+  std::string body = site_navigation("../") + "<main>\n<h1>" + escaped(player.name) + "</h1>\n" +
+                     figures_list(player) + handicap_section(player) +
+                     "<section>\n<h2>The last ten</h2>\n" + bar_chart(last_ten_chart(player)) +
+                     "</section>\n" + rounds_section(player) + holes_section(site, player) +
+                     "</main>\n";
+  return html_page(player.name, "../", body);
+}
+
+}  // namespace golf

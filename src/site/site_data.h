@@ -1,0 +1,51 @@
+// What the club's web pages show, read from the club files (which are only
+// read): the club, the active players with their figures and their season's
+// rounds, and the holes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/player_file.h"
+#include "storage/env.h"
+
+namespace golf {
+
+struct SiteRound {
+  std::string date;  // as entered
+  std::string club;
+  int16_t score = 0;  // a home round's gross, an away round's over par
+  bool home = false;  // played on the club's own course
+  int over_par = 0;   // home: gross less the par total; away: as entered
+};
+
+struct SitePlayer {
+  int record = 0;
+  std::string name;  // as shown: blanks at the end dropped, UTF-8
+  PlayerWorkingSet figures;
+  std::vector<SiteRound> rounds;  // the season's, oldest first
+};
+
+struct SiteData {
+  std::string club_name;     // "" before the course is set up
+  std::string posting_date;  // of the last posting day, "" before the first
+  bool course_set_up = false;
+  HoleValues pars{};
+  int16_t par_total = 0;
+  std::vector<SitePlayer> players;  // the active ones, in name order
+  // Over every active player with games: the holes' totals over par, the
+  // games, and the holes ranked by difficulty (1: the hardest).
+  std::array<int64_t, kHoles> club_totals{};
+  int64_t club_games = 0;
+  std::array<int, kHoles> hole_ranks{};
+};
+
+SiteData read_site_data(Env& env, const std::string& club_folder);
+
+// A stored text as a page shows it: blanks and zero bytes at the end
+// dropped, control bytes as blanks, bytes that are not UTF-8 as U+FFFD.
+std::string shown_text(std::string_view stored);
+
+}  // namespace golf

@@ -1,0 +1,39 @@
+#include "site/site_pages.h"
+
+#include "site/page_parts.h"
+
+namespace golf {
+
+std::string player_page_name(const SitePlayer& player) {
+  // By record number: a name never becomes a path.
+  return "players/" + std::to_string(player.record) + ".html";
+}
+
+std::string handicap_text(int16_t handicap) {
+  return handicap == NO_SCORE ? std::string() : std::to_string(handicap);
+}
+
+std::string best_text(int16_t best) {
+  return best == NO_BEST ? std::string() : std::to_string(best);
+}
+
+std::string average_text(const PlayerWorkingSet& figures) {
+  return figures.games == 0 ? std::string() : std::to_string(figures.average);
+}
+
+std::string site_navigation(const std::string& root) {
+  return "<nav><a href=\"" + root + "index.html\">Handicaps</a> <a href=\"" + root +
+         "holes.html\">Holes</a> <a href=\"" + root + "data.json\">data.json</a></nav>\n";
+}
+
+std::vector<SiteFile> site_files(const SiteData& site, const std::string& made) {
+  std::vector<SiteFile> files = {{"index.html", index_page(site, made)},
+                                 {"holes.html", holes_page(site)},
+                                 {"data.json", site_json(site, made)},
+                                 {"style.css", style_sheet()}};
+  for (const SitePlayer& player : site.players)
+    files.push_back({player_page_name(player), player_page(site, player)});
+  return files;
+}
+
+}  // namespace golf
