@@ -11,9 +11,10 @@ namespace golf {
 namespace {
 
 // The drawing's frame, in the viewBox's units.
-constexpr double kWidth = 640;
-constexpr double kHeight = 260;
-constexpr double kLeft = 48;
+// Narrow enough that its text reads on a phone's width.
+constexpr double kWidth = 400;
+constexpr double kHeight = 240;
+constexpr double kLeft = 44;
 constexpr double kRight = 8;
 constexpr double kTop = 14;
 constexpr double kBottom = 34;
@@ -83,19 +84,22 @@ std::string labels(const Chart& chart, double slot) {
 
 std::string svg_open(const Chart& chart) {
   return "<svg viewBox=\"0 0 " + number(kWidth) + " " + number(kHeight) +
-         "\" role=\"img\" aria-labelledby=\"" + chart.id + "-title\"><title id=\"" + chart.id +
-         "-title\">" + escaped(chart.title) + "</title>";
+         "\" role=\"img\" aria-label=\"" + escaped(chart.title) + "\"><title>" +
+         escaped(chart.title) + "</title>";
 }
 
-std::string legend(const Chart& chart) {
+// `points`: marked values are circles and unmarked ones squares; on bars,
+// both are squares, full and light.
+std::string legend(const Chart& chart, bool points) {
   std::string out;
   if (chart.series.size() > 1)
     for (size_t s = 0; s < chart.series.size(); ++s)
       out += "<span class=\"key series" + std::to_string(s) + "\">" +
              escaped(chart.series[s].name) + "</span> ";
   if (!chart.marked_means.empty())
-    out += "<span class=\"key marked\">" + escaped(chart.marked_means) +
-           "</span> <span class=\"key unmarked\">" + escaped(chart.unmarked_means) + "</span>";
+    out += std::string("<span class=\"key marked") + (points ? " point" : "") + "\">" +
+           escaped(chart.marked_means) + "</span> <span class=\"key unmarked" +
+           (points ? " point" : "") + "\">" + escaped(chart.unmarked_means) + "</span>";
   return out.empty() ? out : "<p class=\"legend\">" + out + "</p>";
 }
 
@@ -119,9 +123,10 @@ std::string table(const Chart& chart) {
   return out + "</tbody></table>";
 }
 
-std::string figure(const Chart& chart, const std::string& drawing) {
+std::string figure(const Chart& chart, const std::string& drawing, bool points) {
   return "<figure class=\"chart\">" + svg_open(chart) + drawing + "</svg><figcaption>" +
-         escaped(chart.title) + "</figcaption>" + legend(chart) + table(chart) + "</figure>\n";
+         escaped(chart.title) + "</figcaption>" + legend(chart, points) + table(chart) +
+         "</figure>\n";
 }
 
 }  // namespace
@@ -143,7 +148,7 @@ std::string bar_chart(const Chart& chart) {
                  "\" height=\"" + number(height) + "\"><title>" + escaped(chart.labels[i]) + ": " +
                  escaped(v.text) + "</title></rect>";
     }
-  return figure(chart, drawing + labels(chart, slot));
+  return figure(chart, drawing + labels(chart, slot), false);
 }
 
 std::string point_chart(const Chart& chart) {
@@ -164,7 +169,7 @@ std::string point_chart(const Chart& chart) {
                    number(scale.y(v.value) - 4.5) + "\" width=\"9\" height=\"9\">" + tip +
                    "</rect>";
     }
-  return figure(chart, drawing + labels(chart, slot));
+  return figure(chart, drawing + labels(chart, slot), true);
 }
 
 }  // namespace golf

@@ -21,7 +21,6 @@ struct ChartSeries {
 };
 
 struct Chart {
-  std::string id;     // unique on its page: names the title for readers
   std::string title;  // plain text
   std::string axis;   // what the values are: "strokes over par"
   std::string label_heading;

@@ -26,8 +26,7 @@ std::string ranking_table(const SiteData& site) {
 }
 
 Chart averages_chart(const SiteData& site) {
-  Chart chart{"hole-averages",
-              "The club's average strokes over par on each hole",
+  Chart chart{"The club's average strokes over par on each hole",
               "strokes over par",
               "Hole",
               {},

@@ -107,8 +107,7 @@ std::string handicap_section(const SitePlayer& player) {
 
 Chart last_ten_chart(const SitePlayer& player) {
   HandicapWorking working = work_out_handicap(player.figures.last10);
-  Chart chart{"last-ten",
-              "The last ten scores over par, oldest first",
+  Chart chart{"The last ten scores over par, oldest first",
               "strokes over par",
               "Slot",
               {},
@@ -144,8 +143,7 @@ std::string rounds_section(const SitePlayer& player) {
     std::stable_sort(rounds.begin(), rounds.end(), [](const SiteRound& a, const SiteRound& b) {
       return *date_of(a.date) < *date_of(b.date);
     });
-  Chart chart{"rounds",
-              "The season's rounds in strokes over par, by date",
+  Chart chart{"The season's rounds in strokes over par, by date",
               "strokes over par",
               "Date",
               {},
@@ -165,8 +163,7 @@ std::string holes_section(const SiteData& site, const SitePlayer& player) {
   std::string out = "<section>\n<h2>Holes</h2>\n";
   if (player.figures.games == 0 || site.club_games == 0)
     return out + "<p>No home rounds this season.</p>\n</section>\n";
-  Chart chart{"holes",
-              "Average strokes over par on each hole, against the club's",
+  Chart chart{"Average strokes over par on each hole, against the club's",
               "strokes over par",
               "Hole",
               {},

@@ -32,11 +32,11 @@ dl.figures { display: grid; grid-template-columns: max-content 1fr; gap: 0.2rem 
 dl.figures dt { font-weight: 600; }
 dl.figures dd { margin: 0; }
 figure.chart { margin: 1rem 0; }
-figure.chart svg { width: 100%; height: auto; max-height: 22rem; }
+figure.chart svg { display: block; width: 100%; height: auto; max-height: 24rem; }
 figcaption { font-weight: 600; }
 svg .grid { stroke: var(--line); stroke-width: 1; }
 svg .grid.zero { stroke: var(--ink); }
-svg text { font-size: 12px; fill: var(--ink); }
+svg text { font-size: 13px; fill: var(--ink); }
 svg .tick { text-anchor: end; }
 svg .label { text-anchor: middle; }
 svg .axis { text-anchor: middle; }
@@ -47,9 +47,13 @@ svg rect.unmarked { fill: var(--two); }
 .legend .key::before { content: ""; display: inline-block; width: 0.8em; height: 0.8em;
                        margin-right: 0.3em; vertical-align: -0.05em; background: var(--light); }
 .legend .key.series0::before { background: var(--light); }
-.legend .key.series1::before, .legend .key.unmarked::before { background: var(--two); }
-.legend .key.marked::before { background: var(--one); border-radius: 50%; }
+.legend .key.series1::before, .legend .key.unmarked.point::before { background: var(--two); }
+.legend .key.marked::before { background: var(--one); }
+.legend .key.marked.point::before { border-radius: 50%; }
 table.figures { font-size: 0.9rem; }
+/* The figure's caption names its table too: the table's own is for readers. */
+figure.chart table caption { position: absolute; width: 1px; height: 1px; overflow: hidden;
+                             clip: rect(0 0 0 0); white-space: nowrap; }
 @media (max-width: 30rem) {
   body { padding: 0.5rem; font-size: 0.95rem; }
   table { font-size: 0.85rem; }
