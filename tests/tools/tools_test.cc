@@ -16,6 +16,7 @@
 #include "storage/file_error.h"
 #include "storage/journal.h"
 #include "support/course.h"
+#include "support/csv.h"
 #include "support/records.h"
 #include "support/session.h"
 #include "tools/backup_tool.h"
@@ -148,40 +149,6 @@ TEST(Tools, CheckReportsEachKindOfDamageAndRepairsNothing) {
     EXPECT_EQ(files_of(folder), before) << damage.kind;
     EXPECT_EQ(folder.exists("GOLF.JNL") ? folder.read("GOLF.JNL") : "", journal) << damage.kind;
   }
-}
-
-// RFC 4180 rows: quoted fields with doubled quotes, rows ended by CRLF.
-std::vector<std::vector<std::string>> read_csv(const std::string& text) {
-  std::vector<std::vector<std::string>> rows(1);
-  std::string field;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      rows.back().push_back(field);
-      field.clear();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      rows.back().push_back(field);
-      field.clear();
-      rows.emplace_back();
-      ++i;
-    } else {
-      field += c;
-    }
-  }
-  rows.pop_back();  // after the last row's end
-  return rows;
 }
 
 // The rows `golf export what` writes for the club of make_club.

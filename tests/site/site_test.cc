@@ -1,0 +1,309 @@
+// golf site and GOLF_SITE, run as build/golf on clubs the program built:
+// a page per active player, the list with the stored handicaps, data.json
+// agreeing with golf export, the why of the handicap by the worked examples,
+// escaping, a site made twice alike, refusals, and a kill leaving the old
+// site whole.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "site/make_site.h"
+#include "support/course.h"
+#include "support/csv.h"
+#include "support/memory_env.h"
+#include "support/records.h"
+#include "support/session.h"
+
+namespace golf::testing {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace fs = std::filesystem;
+
+const std::string kAmpersand = "O'NEIL & <SONS>";
+const std::string kQuoted = "\"DOC\" HOLLIDAY";
+
+// Players added (one of them then set inactive), a posting day with its
+// course, an away round and a report run.
+std::vector<std::string> season() {
+  std::vector<std::string> lines = {"Y", "5"};
+  for (const std::string& name : {std::string("SMITH"), kAmpersand, std::string("WAŁĘSA"),
+                                  std::string("ΑΘΗΝΑ"), kQuoted, std::string("VERYLONGSURNAMEXY")})
+    lines.insert(lines.end(), {name, "12"});
+  lines.insert(lines.end(), {"END", "1", "05/01/93", "PINE VALLEY"});
+  for (int16_t par : kPars) lines.push_back(std::to_string(par));
+  lines.push_back("Y");
+  for (const std::string& name : {std::string("SMITH"), kAmpersand, std::string("WAŁĘSA")}) {
+    lines.insert(lines.end(), {name, "Y"});
+    lines.insert(lines.end(), kExampleStrokes.begin(), kExampleStrokes.end());
+    lines.insert(lines.end(), {"Y", "1"});
+  }
+  lines.insert(lines.end(), {"END", "12", "SMITH", "Y", "05/03/93", "-2", "OAK HILL", "END"});
+  lines.insert(lines.end(), {"4", "VERYLONGSURNAMEXY", "3", "4", "END", "3", "8"});
+  return lines;
+}
+
+// Every file under `folder` by its path within it.
+std::map<std::string, std::string> site_of(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[fs::relative(entry.path(), folder).string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  return files;
+}
+
+// The same, without when the pages were made.
+std::map<std::string, std::string> undated(std::map<std::string, std::string> files) {
+  static const std::regex made(
+      "(Pages made |\"made\": \")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+  for (auto& [name, bytes] : files) bytes = std::regex_replace(bytes, made, "$1(when)");
+  return files;
+}
+
+class SiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessionResult run = run_binary(club, typed(season()));
+    ASSERT_EQ(run.status, 0) << run.screen;
+  }
+  SessionResult make(const std::string& folder) { return run_tool_apart(club, {"site", folder}); }
+
+  TempFolder club;
+  TempFolder out;
+};
+
+TEST_F(SiteTest, EveryActivePlayerHasAPageAndDataJsonAgreesWithExport) {
+  std::string site = out.path() + "/site";
+  SessionResult run = make(site);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "SITE MADE IN " + site + ": 7 PAGES\n");  // 5 players, index, holes
+  auto files = site_of(site);
+  json data = json::parse(files.at("data.json"));
+  auto players = read_csv(run_tool_apart(club, {"export", "players"}).screen);
+  auto history = read_csv(run_tool_apart(club, {"export", "history"}).screen);
+  const auto& header = players[0];
+  auto column = [&](const char* name) {
+    return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  size_t active_players = 0;
+  for (size_t row = 1; row < players.size(); ++row) {
+    const auto& p = players[row];
+    std::string page = "players/" + p[column("record")] + ".html";
+    if (p[column("active")] != "Y") {
+      EXPECT_FALSE(files.count(page)) << p[column("name")];
+      continue;
+    }
+    ++active_players;
+    ASSERT_TRUE(files.count(page)) << p[column("name")];
+    // The list: the player's link and stored handicap.
+    EXPECT_THAT(files["index.html"], HasSubstr("<a href=\"" + page + "\">"));
+    auto it = std::find_if(data["players"].begin(), data["players"].end(), [&](const json& j) {
+      return std::to_string(j["record"].get<int>()) == p[column("record")];
+    });
+    ASSERT_NE(it, data["players"].end());
+    const json& j = *it;
+    EXPECT_EQ(j["name"], p[column("name")]);
+    auto same = [&](const json& value, const std::string& cell) {
+      EXPECT_EQ(value.is_null() ? "" : value.dump(), cell) << p[column("name")];
+    };
+    same(j["handicap"], p[column("handicap")]);
+    same(j["games"], p[column("games")]);
+    same(j["year_best"], p[column("year_best")]);
+    same(j["best"], p[column("best")]);
+    same(j["wins"], p[column("wins")]);
+    for (int slot = 0; slot < 10; ++slot)
+      same(j["last10"][static_cast<size_t>(slot)],
+           p[column(("last10_" + std::to_string(slot + 1)).c_str())]);
+    size_t entry = 0;
+    for (size_t h = 1; h < history.size(); ++h) {
+      if (history[h][0] != p[column("record")]) continue;
+      const json& round = j["rounds"][entry++];
+      EXPECT_EQ(round["date"], history[h][3]);
+      EXPECT_EQ(std::to_string(round["score"].get<int>()), history[h][5]);
+      EXPECT_EQ(round["kind"], history[h][6]);
+      EXPECT_EQ(std::to_string(round["over_par"].get<int>()), history[h][7]);
+    }
+    EXPECT_EQ(j["rounds"].size(), entry);
+    std::string handicap = j["handicap"].is_null() ? "" : j["handicap"].dump();
+    EXPECT_THAT(files["index.html"], HasSubstr("<td data-value=\"" + handicap + "\">"));
+  }
+  EXPECT_EQ(active_players, 5u);
+  EXPECT_EQ(data["players"].size(), 5u);
+  EXPECT_EQ(data["club"], "PINE VALLEY");
+}
+
+TEST_F(SiteTest, NamesAreEscapedEverywhere) {
+  std::string site = out.path() + "/site";
+  ASSERT_EQ(make(site).status, 0);
+  for (const auto& [name, bytes] : site_of(site)) {
+    if (!name.ends_with(".html")) continue;
+    EXPECT_THAT(bytes, Not(HasSubstr("<SONS>"))) << name;
+    EXPECT_THAT(bytes, Not(HasSubstr("\"DOC\""))) << name;
+  }
+  std::string index = site_of(site)["index.html"];
+  EXPECT_THAT(index, HasSubstr("O&#39;NEIL &amp; &lt;SONS&gt;"));
+  EXPECT_THAT(index, HasSubstr("&quot;DOC&quot; HOLLIDAY"));
+  EXPECT_THAT(index, HasSubstr(">WAŁĘSA</a>"));
+  EXPECT_THAT(index, HasSubstr(">ΑΘΗΝΑ</a>"));
+}
+
+TEST_F(SiteTest, MadeTwiceIsTheSameButForWhenItWasMade) {
+  ASSERT_EQ(make(out.path() + "/one").status, 0);
+  ASSERT_EQ(make(out.path() + "/two").status, 0);
+  ASSERT_EQ(make(out.path() + "/two").status, 0);  // in place of itself
+  auto one = site_of(out.path() + "/one");
+  EXPECT_EQ(undated(one), undated(site_of(out.path() + "/two")));
+  EXPECT_EQ(one.size(), 9u);  // index, holes, data.json, style.css, five players
+  // Nothing left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(SiteTest, AFolderOfOtherFilesOrALinkIsNeverReplaced) {
+  std::string mine = out.path() + "/mine";
+  fs::create_directory(mine);
+  out.write("mine/letter.txt", "dear members");
+  SessionResult refused = make(mine);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors, HasSubstr("holds files that are not the club's pages: not replaced"));
+  EXPECT_EQ(site_of(mine), (std::map<std::string, std::string>{{"letter.txt", "dear members"}}));
+  fs::create_directory_symlink(mine, out.path() + "/link");
+  SessionResult link = make(out.path() + "/link");
+  EXPECT_EQ(link.status, 1);
+  EXPECT_THAT(link.errors, HasSubstr("is a symbolic link"));
+  EXPECT_EQ(site_of(mine).size(), 1u);
+}
+
+TEST_F(SiteTest, AReportRunRefreshesTheSiteOfGolfSiteWithoutAWord) {
+  std::string site = out.path() + "/site";
+  setenv("GOLF_SITE", site.c_str(), 1);
+  SessionResult run = run_binary(club, "3\n8\n");
+  EXPECT_THAT(run.screen, Not(HasSubstr("SITE:")));
+  EXPECT_TRUE(fs::exists(site + "/index.html"));
+  out.write("file", "not a folder");
+  setenv("GOLF_SITE", (out.path() + "/file").c_str(), 1);
+  SessionResult failed = run_binary(club, "3\n8\n");
+  unsetenv("GOLF_SITE");
+  EXPECT_THAT(failed.screen, HasSubstr("SITE: " + out.path() + "/file: not a folder\n"));
+  EXPECT_EQ(failed.status, 0);
+}
+
+TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
+  std::string site = out.path() + "/site";
+  ASSERT_EQ(make(site).status, 0);
+  auto old_site = undated(site_of(site));
+  run_binary(club, typed({"12", "WAŁĘSA", "Y", "05/09/93", "3", "ELM", "END", "3", "8"}));
+  TempFolder reference;
+  ASSERT_EQ(make(reference.path() + "/site").status, 0);
+  auto new_site = undated(site_of(reference.path() + "/site"));
+  ASSERT_NE(old_site, new_site);
+  HookedEnv counting;
+  size_t changes = 0;
+  counting.before_change = [&](const std::string&, const char*) { ++changes; };
+  make_site(counting, club.path(), reference.path() + "/site");
+  bool saw_old = false;
+  for (size_t n = 1; n <= changes; ++n) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      HookedEnv env;
+      size_t done = 0;
+      env.before_change = [&](const std::string&, const char*) {
+        if (++done == n) raise(SIGKILL);
+      };
+      make_site(env, club.path(), site);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "change " << n;
+    auto now = undated(site_of(site));
+    EXPECT_TRUE(now == old_site || now == new_site) << "killed before change " << n;
+    saw_old |= now == old_site;
+    if (now == new_site) break;  // swapped in: every later kill leaves it so
+  }
+  EXPECT_TRUE(saw_old);
+}
+
+// The ten-score example stored as the report left it, the same scores with
+// an older handicap, and the other worked examples.
+constexpr int16_t N = -99;
+const std::vector<PlayerFixture> kWorkedExamples = {
+    {.name = "AVERAGE", .last10 = {12, 30, 17, 22, 15, 28, 18, 20, 19, 27}, .handicap = 16},
+    {.name = "BELOW", .last10 = {25, 25, 25, 30, 31, 32, 25, 25, 25, 25}, .handicap = 23},
+    {.name = "CHANGED", .last10 = {12, 30, 17, 22, 15, 28, 18, 20, 19, 27}, .handicap = 5},
+    {.name = "FEW", .last10 = {N, N, N, N, N, N, N, N, 20, 22}},
+    {.name = "THREE", .last10 = {N, N, N, N, N, N, N, 18, 21, 17}, .handicap = 18},
+    {.name = "TWENTYTHREE", .last10 = {N, N, N, N, N, N, N, 25, 24, 26}, .handicap = 23},
+    {.name = "CAPPED", .last10 = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, .handicap = 40},
+};
+
+TEST(SitePages, TheWhyOfTheHandicapFollowsTheWorkedExamples) {
+  TempFolder club;
+  club.write("GOLFDATA", player_file(kWorkedExamples));
+  TempFolder out;
+  ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
+  auto page = [&](int record) {
+    return out.read("site/players/" + std::to_string(record) + ".html");
+  };
+  std::string average = page(2);
+  // The ten in stored order, the three worst left out.
+  EXPECT_THAT(average, HasSubstr("<tr><th scope=\"row\">2</th><td>30</td><td>left out</td></tr>"));
+  EXPECT_THAT(
+      average,
+      HasSubstr("<tr class=\"marked\"><th scope=\"row\">1</th><td>12</td><td>counted</td></tr>"));
+  EXPECT_THAT(average,
+              HasSubstr("10 scores: the average rule. The 3 worst are left out and the other 7 "
+                        "averaged: 123 ÷ 7 = 17.571429; × 0.95999991893768310546875 = "
+                        "16.868570 (as stored in single precision); the whole part: "
+                        "<strong>16</strong>."));
+  EXPECT_THAT(average, HasSubstr("That is the handicap stored by the last report run."));
+  EXPECT_THAT(page(3), HasSubstr("175 ÷ 7 = 25.000000; × 0.95999991893768310546875 = 23.999998"));
+  EXPECT_THAT(page(3), HasSubstr("<strong>23</strong>"));
+  EXPECT_THAT(page(4),
+              HasSubstr("The handicap stored by the last report run is 5; the last ten now "
+                        "give 16, which comes with the next report run."));
+  EXPECT_THAT(page(5), HasSubstr("2 scores: a handicap needs at least three, so there is none."));
+  EXPECT_THAT(page(6),
+              HasSubstr("They add up to 56; 56 × 0.939999878406524658203125 ÷ 3 = 17.546664, "
+                        "rounded to the nearest whole number (a half to the even one): "
+                        "<strong>18</strong>."));
+  EXPECT_THAT(page(7), HasSubstr("75 × 0.939999878406524658203125 ÷ 3 = 23.499997"));
+  EXPECT_THAT(page(7), HasSubstr("<strong>23</strong>"));
+  EXPECT_THAT(page(8),
+              HasSubstr("the whole part: <strong>47</strong>.</p><p>A handicap is at most 40: "
+                        "<strong>40</strong>.</p><p>That is the handicap stored"));
+}
+
+// A club of one player with no rounds, and one with nothing at all: pages
+// that say so rather than empty charts.
+TEST(SitePages, NoRoundsAndNoPlayersAreSaid) {
+  TempFolder club;
+  club.write("GOLFDATA", player_file({{.name = "NEWCOMER"}}, ""));
+  TempFolder out;
+  ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
+  EXPECT_THAT(out.read("site/players/2.html"), HasSubstr("<p>No rounds this season.</p>"));
+  EXPECT_THAT(out.read("site/holes.html"), HasSubstr("<p>No home rounds this season.</p>"));
+  EXPECT_THAT(out.read("site/index.html"), HasSubstr("No posting day yet."));
+  club.write("GOLFDATA", player_file({{.name = "GONE", .active = 'N'}}));
+  ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
+  EXPECT_THAT(out.read("site/index.html"), HasSubstr("<p>No active players.</p>"));
+  EXPECT_FALSE(out.exists("site/players/2.html"));
+}
+
+}  // namespace
+}  // namespace golf::testing
