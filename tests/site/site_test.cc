@@ -40,7 +40,7 @@ std::vector<std::string> season() {
   std::vector<std::string> lines = {"Y", "5"};
   for (const std::string& name : {std::string("SMITH"), kAmpersand, std::string("WAŁĘSA"),
                                   std::string("ΑΘΗΝΑ"), kQuoted, std::string("VERYLONGSURNAMEXY")})
-    lines.insert(lines.end(), {name, "12"});
+    lines.insert(lines.end(), {name, name == "ΑΘΗΝΑ" ? "0" : "12"});  // 0: none
   lines.insert(lines.end(), {"END", "1", "05/01/93", "PINE VALLEY"});
   for (int16_t par : kPars) lines.push_back(std::to_string(par));
   lines.push_back("Y");
@@ -237,6 +237,118 @@ TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
     if (now == new_site) break;  // swapped in: every later kill leaves it so
   }
   EXPECT_TRUE(saw_old);
+}
+
+// What a command prints on its standard output and standard error, and its
+// exit status.
+std::pair<std::string, int> output_of(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return {"", -1};
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  int status = pclose(pipe);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST_F(SiteTest, EveryPageIsValidHtmlAndLinksOnlyWithinTheSite) {
+  std::string site = out.path() + "/site";
+  ASSERT_EQ(make(site).status, 0);
+  static const std::regex link("(?:href|src)=\"([^\"]*)\"");
+  for (const auto& [name, bytes] : site_of(site)) {
+    if (!name.ends_with(".html")) continue;
+    std::string path = site + "/" + name;
+    auto [tidy, tidy_status] = output_of("tidy -q -e -utf8 '" + path + "'");
+    EXPECT_EQ(tidy, "") << name;
+    EXPECT_EQ(tidy_status, 0) << name;
+    auto [parse, parse_status] = output_of(
+        "/usr/bin/python3 -c 'import html5lib, sys; "
+        "html5lib.HTMLParser(strict=True).parse(open(sys.argv[1], \"rb\"))' '" +
+        path + "'");
+    EXPECT_EQ(parse_status, 0) << name << ": " << parse;
+    for (std::sregex_iterator it(bytes.begin(), bytes.end(), link), end; it != end; ++it) {
+      std::string target = (*it)[1];
+      EXPECT_TRUE(fs::exists(fs::path(path).parent_path() / target)) << name << " links " << target;
+    }
+  }
+}
+
+// Chromium, headless, on `url`: the DOM once the page's scripts have run.
+std::pair<std::string, int> in_chromium(const std::string& url) {
+  return output_of(
+      "chromium --headless --no-sandbox --disable-gpu --allow-file-access-from-files "
+      "--enable-logging=stderr --v=0 --virtual-time-budget=5000 --dump-dom '" +
+      url + "'");
+}
+
+TEST_F(SiteTest, InABrowserThePagesLoadCleanAndTheListSortsOnAClick) {
+  std::string site = out.path() + "/site";
+  ASSERT_EQ(make(site).status, 0);
+  for (const char* page : {"index.html", "holes.html", "players/2.html"}) {
+    auto [log, status] = in_chromium("file://" + site + "/" + page);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_THAT(log, HasSubstr("</html>")) << page;
+    EXPECT_THAT(log, Not(HasSubstr(":CONSOLE"))) << page;  // no message, no error
+  }
+  // A page of the test's own clicks each heading of the list in a frame and
+  // writes down the order of the rows.
+  out.write("clicks.html", R"(<!DOCTYPE html><html><head><title>clicks</title></head><body>
+<iframe id="site" src="site/index.html"></iframe><pre id="result"></pre><script>
+const frame = document.getElementById("site");
+window.addEventListener("load", () => {
+  const list = frame.contentDocument.getElementById("handicaps");
+  const column = (n) => Array.from(list.tBodies[0].rows, (row) => row.cells[n].textContent).join(",");
+  const click = (n) => list.tHead.rows[0].cells[n].querySelector("button").click();
+  const lines = [];
+  const say = (what, text) => lines.push(what + ": " + text);  // the labels are not in this text
+  click(1); say("handicap up", column(1) + " | " + column(0));
+  click(1); say("handicap down", column(1));
+  click(0); say("name up", column(0));
+  click(0); say("name down", column(0));
+  say("sorted by", list.tHead.rows[0].cells[0].getAttribute("aria-sort"));
+  document.getElementById("result").textContent = lines.join(" ~ ");
+});
+</script></body></html>)");
+  auto [dom, status] = in_chromium("file://" + out.path() + "/clicks.html");
+  ASSERT_EQ(status, 0) << dom;
+  // Handicaps as the report stored them (ΑΘΗΝΑ has none): numbers up and
+  // down, the empty one last either way.
+  std::smatch up;
+  ASSERT_TRUE(std::regex_search(dom, up, std::regex("handicap up: ([^|]*) \\| ([^~]*) ~"))) << dom;
+  std::smatch down;
+  ASSERT_TRUE(std::regex_search(dom, down, std::regex("handicap down: ([^~]*) ~")));
+  auto numbers = [](const std::string& text) {
+    std::vector<std::string> cells(1);
+    for (char c : text) {
+      if (c == ',')
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    return cells;
+  };
+  auto ascending = numbers(up[1]);
+  auto descending = numbers(down[1]);
+  ASSERT_EQ(ascending.size(), 5u) << up[0];
+  auto empty_last = [](const std::vector<std::string>& cells) {
+    return std::is_partitioned(cells.begin(), cells.end(),
+                               [](const std::string& c) { return !c.empty(); });
+  };
+  EXPECT_TRUE(empty_last(ascending)) << up[1];
+  EXPECT_TRUE(empty_last(descending)) << down[1];
+  EXPECT_EQ(ascending.back(), "");
+  EXPECT_TRUE(std::is_sorted(
+      ascending.begin(), ascending.end() - 1,
+      [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); }));
+  EXPECT_TRUE(std::is_sorted(
+      descending.begin(), descending.end() - 1,
+      [](const std::string& a, const std::string& b) { return std::stoi(a) > std::stoi(b); }));
+  EXPECT_NE(ascending, descending);
+  EXPECT_THAT(
+      dom, HasSubstr("name up: \"DOC\" HOLLIDAY,O'NEIL &amp; &lt;SONS&gt;,SMITH,WAŁĘSA,ΑΘΗΝΑ ~"));
+  EXPECT_THAT(
+      dom, HasSubstr("name down: ΑΘΗΝΑ,WAŁĘSA,SMITH,O'NEIL &amp; &lt;SONS&gt;,\"DOC\" HOLLIDAY ~"));
+  EXPECT_THAT(dom, HasSubstr("sorted by: descending"));
 }
 
 // The ten-score example stored as the report left it, the same scores with
