@@ -11,6 +11,7 @@
 #include "database/club.h"
 #include "printing/printout.h"
 #include "reports/index_rebuild.h"
+#include "site/make_site.h"
 #include "support/course.h"
 #include "support/generated_club.h"
 #include "support/memory_env.h"
@@ -160,6 +161,37 @@ BENCHMARK(BM_ReportRunBesideItsPdf)
     ->Arg(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// The club's web pages beside the report run, on one club of n players
+// with h history entries each (a season: 40 at 499; as much as the history
+// file holds at 5,000 and 32,766): the site may cost no more than five
+// report runs, and grows in step with the players.
+void BM_SiteBesideReportRun(benchmark::State& state) {
+  setenv("GOLF_PDF", "off", 1);
+  auto players = static_cast<int>(state.range(0));
+  bool site = state.range(2) != 0;
+  TempFolder club;
+  for (const auto& [name, bytes] : testing::generated_club(players, static_cast<int>(state.range(1))))
+    club.write(name, bytes);
+  testing::run_session(club, {"3", "8"});  // handicaps and averages stored
+  for (auto _ : state) {
+    if (site) {
+      make_site(Env::posix(), club.path(), club.file("site"));
+    } else {
+      testing::run_session(club, {"3", "8"});
+      state.PauseTiming();
+      std::remove(club.file("LPT1.TXT").c_str());
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(site ? "golf site" : "the report run");
+}
+BENCHMARK(BM_SiteBesideReportRun)
+    ->ArgNames({"players", "history", "site"})
+    ->ArgsProduct({{499}, {40}, {0, 1}})
+    ->ArgsProduct({{5000}, {6}, {0, 1}})
+    ->ArgsProduct({{32766}, {1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PrintYearHistory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPlayerList)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,14 @@ namespace golf {
 
 std::string escaped(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
+  put_escaped(out, text);
+  return out;
+}
+
+void put_escaped(std::string& out, std::string_view text) {
+  for (size_t special; (special = text.find_first_of("&<>\"'")) != std::string_view::npos;) {
+    out += text.substr(0, special);
+    switch (text[special]) {
       case '&':
         out += "&amp;";
         break;
@@ -23,14 +28,13 @@ std::string escaped(std::string_view text) {
       case '"':
         out += "&quot;";
         break;
-      case '\'':
+      default:
         out += "&#39;";
         break;
-      default:
-        out += c;
     }
+    text.remove_prefix(special + 1);
   }
-  return out;
+  out += text;
 }
 
 std::string decimal(int64_t numerator, int64_t denominator, int places) {

@@ -10,6 +10,8 @@ namespace golf {
 // The text with &, <, >, " and ' as character references: safe in an
 // element and in a quoted attribute.
 std::string escaped(std::string_view text);
+// The same, appended to `out`.
+void put_escaped(std::string& out, std::string_view text);
 
 // numerator / denominator with `places` decimals, halves to even, as the
 // printed reports show averages ("-0.4", "12.0").

@@ -82,13 +82,15 @@ int make_site(Env& env, const std::string& club_folder, const std::string& site_
   while (site_folder.size() > 1 && site_folder.ends_with("/")) site_folder.pop_back();
   refuse_unless_a_site(env, site_folder);
   std::string made = made_at();
-  std::vector<SiteFile> files = site_files(read_site_data(env, club_folder), made);
+  SiteData site = read_site_data(env, club_folder);
 
   // Made whole under a name never used, beside the site.
   std::string fresh = first_free_name(
       site_folder + ".new", "", [&](const std::string& name) { return env.create_folder(name); });
   env.create_folder(path_in(fresh, kPlayers));
-  for (const SiteFile& file : files) write_new_file(env, path_in(fresh, file.name), file.bytes);
+  make_site_files(site, made, [&](const std::string& name, const std::string& bytes) {
+    write_new_file(env, path_in(fresh, name), bytes);
+  });
 
   if (env.kind_of(site_folder) == Env::Kind::kMissing) {
     if (!env.rename(fresh, site_folder))
@@ -97,7 +99,7 @@ int make_site(Env& env, const std::string& club_folder, const std::string& site_
     env.exchange(fresh, site_folder);
     remove_site(env, fresh);  // the old site, now under the fresh name
   }
-  return static_cast<int>(files.size()) - 2;  // data.json and the style sheet are not pages
+  return static_cast<int>(site.players.size()) + 2;  // with the list and the holes
 }
 
 }  // namespace golf

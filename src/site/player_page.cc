@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <tuple>
 
 #include "scoring/handicap.h"
 #include "site/charts.h"
@@ -124,25 +123,51 @@ Chart last_ten_chart(const SitePlayer& player) {
   return chart;
 }
 
-// A date as entered, as (year, month, day) when it reads as MM/DD/YY.
-std::optional<std::tuple<int, int, int>> date_of(const std::string& text) {
-  int month = 0, day = 0, year = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &month, &day, &year, &end) != 3) return std::nullopt;
-  return std::tuple{year < 50 ? year + 2000 : year < 100 ? year + 1900 : year, month, day};
+// A date as entered, as a number that orders by year, month and day, when
+// it reads as MM/DD/YY (years before 50 are this century's).
+std::optional<int> date_key(std::string_view text) {
+  int parts[3] = {0, 0, 0};
+  size_t part = 0;
+  size_t digits = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9' && digits < 4) {
+      parts[part] = parts[part] * 10 + (c - '0');
+      ++digits;
+    } else if (c == '/' && digits > 0 && part < 2) {
+      ++part;
+      digits = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (part != 2 || digits == 0) return std::nullopt;
+  int year = parts[2] < 50 ? parts[2] + 2000 : parts[2] < 100 ? parts[2] + 1900 : parts[2];
+  return (year * 100 + parts[0]) * 100 + parts[1];
+}
+
+// The rounds by date when every date reads as one; else in the order posted.
+std::vector<const SiteRound*> by_date(const std::vector<SiteRound>& rounds) {
+  std::vector<std::pair<int, const SiteRound*>> keyed;
+  for (const SiteRound& round : rounds) {
+    std::optional<int> key = date_key(round.date);
+    if (!key) {
+      keyed.clear();
+      break;
+    }
+    keyed.emplace_back(*key, &round);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const SiteRound*> ordered;
+  for (const auto& [key, round] : keyed) ordered.push_back(round);
+  if (ordered.empty())
+    for (const SiteRound& round : rounds) ordered.push_back(&round);
+  return ordered;
 }
 
 std::string rounds_section(const SitePlayer& player) {
   std::string out = "<section>\n<h2>The season's rounds</h2>\n";
   if (player.rounds.empty()) return out + "<p>No rounds this season.</p>\n</section>\n";
-  std::vector<SiteRound> rounds = player.rounds;
-  // By date when every date reads as one; else in the order posted.
-  bool dated = std::all_of(rounds.begin(), rounds.end(),
-                           [](const SiteRound& r) { return date_of(r.date).has_value(); });
-  if (dated)
-    std::stable_sort(rounds.begin(), rounds.end(), [](const SiteRound& a, const SiteRound& b) {
-      return *date_of(a.date) < *date_of(b.date);
-    });
   Chart chart{"The season's rounds in strokes over par, by date",
               "strokes over par",
               "Date",
@@ -150,11 +175,11 @@ std::string rounds_section(const SitePlayer& player) {
               {{"Over par", {}}},
               "home",
               "away"};
-  for (const SiteRound& round : rounds) {
-    chart.labels.push_back(round.date);
+  for (const SiteRound* round : by_date(player.rounds)) {
+    chart.labels.push_back(round->date);
     std::string text =
-        std::to_string(round.over_par) + (round.home ? " home" : " away, " + round.club);
-    chart.series[0].values.push_back({static_cast<double>(round.over_par), text, round.home});
+        std::to_string(round->over_par) + (round->home ? " home" : " away, " + round->club);
+    chart.series[0].values.push_back({static_cast<double>(round->over_par), text, round->home});
   }
   return out + point_chart(chart) + "</section>\n";
 }

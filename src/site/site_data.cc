@@ -61,6 +61,9 @@ void add_club_totals(SiteData& site) {
 std::string shown_text(std::string_view stored) {
   size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
   stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
+  // Fast path: printable ASCII, the common case, shows as it is.
+  if (std::all_of(stored.begin(), stored.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    return std::string(stored);
   std::string shown;
   for (size_t i = 0; i < stored.size();) {
     size_t length = utf8_length_at(stored, i);

@@ -26,14 +26,15 @@ std::string site_navigation(const std::string& root) {
          "holes.html\">Holes</a> <a href=\"" + root + "data.json\">data.json</a></nav>\n";
 }
 
-std::vector<SiteFile> site_files(const SiteData& site, const std::string& made) {
-  std::vector<SiteFile> files = {{"index.html", index_page(site, made)},
-                                 {"holes.html", holes_page(site)},
-                                 {"data.json", site_json(site, made)},
-                                 {"style.css", style_sheet()}};
+void make_site_files(
+    const SiteData& site, const std::string& made,
+    const std::function<void(const std::string& name, const std::string& bytes)>& take) {
+  take("index.html", index_page(site, made));
+  take("holes.html", holes_page(site));
+  take("data.json", site_json(site, made));
+  take("style.css", style_sheet());
   for (const SitePlayer& player : site.players)
-    files.push_back({player_page_name(player), player_page(site, player)});
-  return files;
+    take(player_page_name(player), player_page(site, player));
 }
 
 }  // namespace golf

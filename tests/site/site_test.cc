@@ -70,7 +70,7 @@ std::map<std::string, std::string> site_of(const std::string& folder) {
 // The same, without when the pages were made.
 std::map<std::string, std::string> undated(std::map<std::string, std::string> files) {
   static const std::regex made(
-      "(Pages made |\"made\": \")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+      "(Pages made |\"made\": ?\")[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
   for (auto& [name, bytes] : files) bytes = std::regex_replace(bytes, made, "$1(when)");
   return files;
 }
