@@ -170,7 +170,8 @@ void BM_SiteBesideReportRun(benchmark::State& state) {
   auto players = static_cast<int>(state.range(0));
   bool site = state.range(2) != 0;
   TempFolder club;
-  for (const auto& [name, bytes] : testing::generated_club(players, static_cast<int>(state.range(1))))
+  for (const auto& [name, bytes] :
+       testing::generated_club(players, static_cast<int>(state.range(1))))
     club.write(name, bytes);
   testing::run_session(club, {"3", "8"});  // handicaps and averages stored
   for (auto _ : state) {

@@ -175,9 +175,8 @@ std::string read_all(File& file) {
 }
 
 void Env::exchange(const std::string& a, const std::string& b) {
-  std::string aside = first_free_name(b + ".aside", "", [&](const std::string& name) {
-    return kind_of(name) == Kind::kMissing;
-  });
+  std::string aside = first_free_name(
+      b + ".aside", "", [&](const std::string& name) { return kind_of(name) == Kind::kMissing; });
   if (!rename(b, aside) || !rename(a, b) || !rename(aside, a))
     throw FileError(b, "could not be exchanged with " + a);
 }
