@@ -7,6 +7,7 @@
 #include "control/menu.h"
 #include "database/club.h"
 #include "database/club_check.h"
+#include "database/club_files.h"
 #include "storage/journal.h"
 #include "support/script_terminal.h"
 
@@ -40,6 +41,13 @@ std::vector<std::string> lines_of(const std::string& text) {
 const testing::TempFolder& fuzz_folder() {
   // Memory-backed when the machine has it: the flushes then cost nothing.
   static testing::TempFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+  return folder;
+}
+
+const testing::TempFolder& fresh_fuzz_folder() {
+  const testing::TempFolder& folder = fuzz_folder();
+  for (const std::string& name : club_file_names()) std::remove(folder.file(name).c_str());
+  std::remove(folder.file(Journal::kName).c_str());
   return folder;
 }
 

@@ -19,6 +19,9 @@ std::vector<std::string> lines_of(const std::string& text);
 
 // The process's folder for club files.
 const testing::TempFolder& fuzz_folder();
+// The same with none of the club files nor the journal a previous input
+// left: each input writes the files it is about.
+const testing::TempFolder& fresh_fuzz_folder();
 
 // Runs the program on the folder with the typed lines; any crash, hang or
 // sanitizer report is the finding.

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace golf::fuzz;
   using namespace golf::testing;
   std::vector<std::string> parts = split_input(bytes, size, 2);
-  const auto& folder = fuzz_folder();
+  const auto& folder = fresh_fuzz_folder();
   std::string heads = parts[0];
   std::vector<PlayerFixture> players;
   for (size_t i = 0; i + 1 < heads.size() && players.size() < 8; i += 2)

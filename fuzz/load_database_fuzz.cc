@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace golf::fuzz;
   std::vector<std::string> parts = split_input(bytes, size, 4);
-  const auto& folder = fuzz_folder();
+  const auto& folder = fresh_fuzz_folder();
   folder.write("GOLFHIST", parts[0]);
   folder.write("GOLF.INX", parts[1]);
   folder.write("GOLFCLUB", parts[2]);

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace golf::fuzz;
   using namespace golf::testing;
-  const auto& folder = fuzz_folder();
+  const auto& folder = fresh_fuzz_folder();
   PlayerFixture smith{.name = "SMITH", .games = 2, .handicap = 12, .history_head = 1};
   smith.over_par_totals.fill(3);
   folder.write("GOLFDATA", player_file({smith, {.name = "JONES", .active = 'N'}}));

@@ -23,7 +23,7 @@ std::string read_or_empty(const golf::testing::TempFolder& folder, const char* n
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace golf;
   std::vector<std::string> parts = fuzz::split_input(bytes, size, 5);
-  const auto& folder = fuzz::fuzz_folder();
+  const auto& folder = fuzz::fresh_fuzz_folder();
   const char* names[] = {"GOLFDATA", "GOLFHIST", "GOLF.INX", "GOLFCLUB", "GOLF.JNL"};
   for (size_t i = 0; i < 5; ++i) folder.write(names[i], parts[i]);
   std::remove(folder.file("GOLFPOST").c_str());

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "database/club_files.h"
+#include "database/player_file.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
 
@@ -25,9 +26,13 @@ UndoLogContents read_undo_log(Env& env, const std::string& folder) {
             std::string(club_file::kUndo) + ": " + std::to_string(file->size()) +
                 " bytes, more than an undo log holds"};
   UndoLogContents log = decode_undo_log(read_all(*file));
+  UndoLogFiles record_files{
+      {club_file::kPlayers, club_file::kHistory, club_file::kCourse, club_file::kIndex},
+      int64_t{kMaxRecordNumber} * kPlayerRecordLength};
   if (log.problem.empty())
-    log.problem = undo_log_misfit(
-        log, [&](const std::string& name) { return length_of(env, path_in(folder, name)); });
+    log.problem = undo_log_misfit(log, record_files, [&](const std::string& name) {
+      return length_of(env, path_in(folder, name));
+    });
   return log;
 }
 

@@ -279,13 +279,18 @@ UndoLogContents decode_undo_log(std::string_view bytes) {
   return log;
 }
 
-std::string undo_log_misfit(const UndoLogContents& log,
+std::string undo_log_misfit(const UndoLogContents& log, const UndoLogFiles& files,
                             const std::function<int64_t(const std::string& file)>& length_of) {
   std::map<std::string, int64_t> length_after;
   for (const UndoLogContents::Kept& kept : log.entries) {
     std::string where = std::string(UndoLog::kName) + ": the unit at byte " +
                         std::to_string(kept.at) + " (" + kept.entry.what + ")";
     for (const FileBefore& file : kept.entry.files) {
+      if (std::find(files.names.begin(), files.names.end(), file.file) == files.names.end())
+        return where + " names a file that is not a record file";
+      for (int64_t length : {file.length_before, file.length_after})
+        if (length < kNoFile || length > files.longest)
+          return where + " holds a length no record file has";
       auto before = length_after.find(file.file);
       if (before != length_after.end() && !same_length(before->second, file.length_before))
         return where + " does not follow the one before it in " + file.file;

@@ -66,9 +66,17 @@ struct UndoLogContents {
 };
 UndoLogContents decode_undo_log(std::string_view bytes);
 
+// The record files an undo log may name, and the most bytes one can hold.
+struct UndoLogFiles {
+  std::vector<std::string> names;
+  int64_t longest = 0;
+};
+
 // Where the entries, as decoded, do not fit the record files of the
-// lengths given (kNoFile: missing), or "".
-std::string undo_log_misfit(const UndoLogContents& log,
+// lengths given (kNoFile: missing), or "". A log naming other files, or
+// lengths past `files.longest`, does not fit: its take-back could not be
+// applied.
+std::string undo_log_misfit(const UndoLogContents& log, const UndoLogFiles& files,
                             const std::function<int64_t(const std::string& file)>& length_of);
 
 class UndoLog {

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "storage/undo_log.h"
 #include "support/course.h"
 #include "support/session.h"
 
@@ -109,6 +112,33 @@ TEST(UndoTool, ARestoreOrFilesThatNoLongerFitLeaveNothingToTakeBack) {
   SessionResult nothing = run_tool_apart(club, {"undo"});
   EXPECT_EQ(nothing.status, 1);
   EXPECT_EQ(nothing.errors, "NOTHING TO TAKE BACK\n");
+}
+
+// A GOLF.UNDO made to harm (sound, but naming another file or a length no
+// record file has) is refused whole: its take-back could never be applied,
+// and a journal holding it would stop every start.
+TEST(UndoTool, AnUndoLogMadeToHarmIsRefused) {
+  const UndoEntry harmful[] = {
+      {0, "LOG", {{"GOLFPOST", 0, 10, {}}}},
+      {0, "FAR", {{"GOLFCLUB", int64_t{1} << 50, 56, {{int64_t{1} << 49, "x"}}}}},
+  };
+  for (const UndoEntry& entry : harmful) {
+    TempFolder club;
+    run_binary(club, typed(first_evening(true)));
+    std::remove(club.file("GOLF.UNDO").c_str());
+    UndoLog log(club.file("GOLF.UNDO"), Env::posix());
+    Unit unit;
+    log.add(entry, unit);
+    log.apply_staged();
+    auto files = record_files(club);
+    SessionResult refused = run_tool_apart(club, {"undo", "--yes"});
+    EXPECT_EQ(refused.status, 1) << entry.what;
+    EXPECT_THAT(refused.errors, HasSubstr("NOTHING CAN BE TAKEN BACK")) << entry.what;
+    EXPECT_EQ(record_files(club), files);
+    EXPECT_EQ(club.read("GOLF.JNL"), "");
+    EXPECT_THAT(run_tool_apart(club, {"check"}).errors,
+                HasSubstr("GOLF.UNDO: the unit at byte 16"));
+  }
 }
 
 }  // namespace
