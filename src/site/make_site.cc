@@ -37,6 +37,11 @@ bool holds_only_a_site(Env& env, const std::string& folder) {
 }
 
 void refuse_unless_a_site(Env& env, const std::string& site_folder) {
+  size_t slash = site_folder.find_last_of('/');
+  std::string parent =
+      slash == std::string::npos ? "." : site_folder.substr(0, std::max<size_t>(slash, 1));
+  if (env.kind_of(parent) != Env::Kind::kFolder)
+    throw FileError(site_folder, "the folder it would be made in does not exist");
   switch (env.kind_of(site_folder)) {
     case Env::Kind::kMissing:
       return;

@@ -186,6 +186,9 @@ TEST_F(SiteTest, AFolderOfOtherFilesOrALinkIsNeverReplaced) {
   EXPECT_EQ(link.status, 1);
   EXPECT_THAT(link.errors, HasSubstr("is a symbolic link"));
   EXPECT_EQ(site_of(mine).size(), 1u);
+  SessionResult nowhere = make(out.path() + "/no/such");
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_THAT(nowhere.errors, HasSubstr("/no/such: the folder it would be made in does not exist"));
 }
 
 TEST_F(SiteTest, AReportRunRefreshesTheSiteOfGolfSiteWithoutAWord) {
