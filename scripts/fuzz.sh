@@ -8,9 +8,10 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLF_FUZZ=ON -DBUILD_TESTING=OFF
-cmake --build build-fuzz -j "$jobs" --target load_database_fuzz history_chain_fuzz session_fuzz tools_fuzz
+cmake --build build-fuzz -j "$jobs" --target load_database_fuzz history_chain_fuzz session_fuzz tools_fuzz \
+  undo_log_fuzz
 
-for target in load_database history_chain session tools; do
+for target in load_database history_chain session tools undo_log; do
   work=$(mktemp -d)
   cp fuzz/corpus/"$target"/* "$work"/
   echo "== fuzzing $target for ${seconds}s"
