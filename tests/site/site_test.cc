@@ -293,6 +293,16 @@ TEST_F(SiteTest, InABrowserThePagesLoadCleanAndTheListSortsOnAClick) {
     EXPECT_THAT(log, HasSubstr("</html>")) << page;
     EXPECT_THAT(log, Not(HasSubstr(":CONSOLE"))) << page;  // no message, no error
   }
+  // Printed, the list keeps every column on the page's width.
+  std::string pdf = out.path() + "/index.pdf";
+  auto [printed, print_status] = output_of(
+      "chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer "
+      "--print-to-pdf='" +
+      pdf + "' 'file://" + site + "/index.html'");
+  ASSERT_EQ(print_status, 0) << printed;
+  auto [text, text_status] = output_of("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  EXPECT_THAT(
+      text, ::testing::ContainsRegex("Name +Handicap +Games +Season average +Season best +Best\n"));
   // A page of the test's own clicks each heading of the list in a frame and
   // writes down the order of the rows.
   out.write("clicks.html", R"(<!DOCTYPE html><html><head><title>clicks</title></head><body>
