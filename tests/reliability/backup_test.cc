@@ -3,9 +3,7 @@
 // folder that is not a whole backup, never touching the club then.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "database/club_backup.h"
 #include "database/club_files.h"
 #include "support/course.h"
+#include "support/kills.h"
 #include "support/memory_env.h"
 #include "support/records.h"
 #include "support/season.h"
@@ -39,41 +38,23 @@ void make_club(const TempFolder& folder) {
   folder.write("LPT1.TXT", "\fA PAGE\n");
 }
 
-// Every change the backup makes (writes, flushes, folders made, renames).
-long changes_of_a_backup() {
-  TempFolder club, parent;
-  make_club(club);
-  HookedEnv env;
-  long changes = 0;
-  env.before_change = [&](const std::string&, const char*) { ++changes; };
-  std::fflush(stdout);
-  backup_tool(env, club.path(), parent.path());
-  return changes;
-}
-
 TEST(Backup, AKillAtAnyChangeLeavesNoFinalFolderThatIsNotWhole) {
-  long changes = changes_of_a_backup();
-  ASSERT_GT(changes, 10);
+  // Every change a backup makes: writes, flushes, folders made, renames.
+  size_t changes = 0;
+  {
+    TempFolder club, parent;
+    make_club(club);
+    changes = changes_made([&](Env& env) { backup_tool(env, club.path(), parent.path()); });
+  }
+  ASSERT_GT(changes, 10u);
   int whole = 0, incomplete = 0;
-  for (long n = 1; n <= changes; ++n) {
+  for (size_t n = 1; n <= changes; ++n) {
     TempFolder club, parent;
     make_club(club);
     Files before = files_in(club.path());
-    std::fflush(stdout);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      HookedEnv env;
-      long seen = 0;
-      env.before_change = [&](const std::string&, const char*) {
-        if (++seen == n) raise(SIGKILL);
-      };
-      backup_tool(env, club.path(), parent.path());
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "change " << n;
+    ASSERT_TRUE(
+        killed_before_change(n, [&](Env& env) { backup_tool(env, club.path(), parent.path()); }))
+        << "change " << n;
     for (const std::string& name : Env::posix().list_folder(parent.path())) {
       std::string folder = parent.path() + "/" + name;
       std::vector<std::string> problems = verify_backup(Env::posix(), folder);
@@ -89,7 +70,7 @@ TEST(Backup, AKillAtAnyChangeLeavesNoFinalFolderThatIsNotWhole) {
     EXPECT_EQ(files_in(club.path()), before) << "change " << n;
   }
   EXPECT_GT(incomplete, 0);
-  std::printf("%ld kills: %d incomplete folders refused, %d whole backups\n", changes, incomplete,
+  std::printf("%zu kills: %d incomplete folders refused, %d whole backups\n", changes, incomplete,
               whole);
 }
 

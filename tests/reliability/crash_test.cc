@@ -4,12 +4,10 @@
 // files before or after the unit in flight.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 
+#include "support/kills.h"
 #include "support/memory_env.h"
 #include "support/season.h"
 #include "support/temp_folder.h"
@@ -45,20 +43,9 @@ struct Outcomes {
 void kill_before_write(const std::vector<std::string>& script, const Reference& reference, size_t n,
                        Outcomes& outcomes) {
   TempFolder folder;
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    HookedEnv env;
-    size_t writes = 0;
-    env.before_change = [&](const std::string&, const char* what) {
-      if (std::string(what) == "write" && ++writes == n) raise(SIGKILL);
-    };
-    run_script(env, folder.path(), script);
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << n;
+  ASSERT_TRUE(killed_before_change(
+      n, [&](Env& env) { run_script(env, folder.path(), script); }, "write"))
+      << "write " << n;
 
   Files recovered = recover(Env::posix(), folder.path());
   int k = reference.units_before_write[n];

@@ -4,9 +4,6 @@
 // never happened. A take-back killed or cut off at any moment is whole or
 // absent.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include "database/club_undo.h"
 #include "storage/file_error.h"
 #include "support/course.h"
+#include "support/kills.h"
 #include "support/memory_env.h"
 #include "support/season.h"
 
@@ -246,10 +244,9 @@ TEST(Undo, EveryKillLeavesTheTakeBackWholeOrAbsent) {
   // The writes of a whole take-back, and the files after it.
   TempFolder whole;
   copy_club(club.path(), whole);
-  HookedEnv counting;
-  size_t changes = 0;
-  counting.before_change = [&](const std::string&, const char*) { ++changes; };
-  take_back_units(counting, whole.path(), read_undo_log(counting, whole.path()), kTakenBack);
+  size_t changes = changes_made([&](Env& env) {
+    take_back_units(env, whole.path(), read_undo_log(env, whole.path()), kTakenBack);
+  });
   Files after = record_files(Env::posix(), whole.path());
   ASSERT_NE(before, after);
   ASSERT_GT(changes, 4u);
@@ -257,20 +254,12 @@ TEST(Undo, EveryKillLeavesTheTakeBackWholeOrAbsent) {
   for (size_t n = 1; n <= changes; ++n) {
     TempFolder folder;
     copy_club(club.path(), folder);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      HookedEnv env;
-      size_t done = 0;
-      env.before_change = [&](const std::string&, const char*) {
-        if (++done == n) raise(SIGKILL);
-      };
-      take_back_units(env, folder.path(), read_undo_log(env, folder.path()), kTakenBack);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "change " << n;
+    ASSERT_TRUE(killed_before_change(
+        n,
+        [&](Env& env) {
+          take_back_units(env, folder.path(), read_undo_log(env, folder.path()), kTakenBack);
+        }))
+        << "change " << n;
     Files recovered = recover(Env::posix(), folder.path());
     Files records = record_files(Env::posix(), folder.path());
     EXPECT_TRUE(records == before || records == after) << "killed before change " << n;

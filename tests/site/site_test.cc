@@ -5,9 +5,6 @@
 // site whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +16,7 @@
 #include "site/make_site.h"
 #include "support/course.h"
 #include "support/csv.h"
-#include "support/memory_env.h"
+#include "support/kills.h"
 #include "support/records.h"
 #include "support/session.h"
 
@@ -214,26 +211,12 @@ TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
   ASSERT_EQ(make(reference.path() + "/site").status, 0);
   auto new_site = undated(site_of(reference.path() + "/site"));
   ASSERT_NE(old_site, new_site);
-  HookedEnv counting;
-  size_t changes = 0;
-  counting.before_change = [&](const std::string&, const char*) { ++changes; };
-  make_site(counting, club.path(), reference.path() + "/site");
+  size_t changes =
+      changes_made([&](Env& env) { make_site(env, club.path(), reference.path() + "/site"); });
   bool saw_old = false;
   for (size_t n = 1; n <= changes; ++n) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      HookedEnv env;
-      size_t done = 0;
-      env.before_change = [&](const std::string&, const char*) {
-        if (++done == n) raise(SIGKILL);
-      };
-      make_site(env, club.path(), site);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "change " << n;
+    ASSERT_TRUE(killed_before_change(n, [&](Env& env) { make_site(env, club.path(), site); }))
+        << "change " << n;
     auto now = undated(site_of(site));
     EXPECT_TRUE(now == old_site || now == new_site) << "killed before change " << n;
     saw_old |= now == old_site;
