@@ -1,5 +1,7 @@
 #include "database/course_file.h"
 
+#include "database/history_file.h"
+
 namespace golf {
 
 void CourseFile::set_club_name(std::string_view typed_name) {
@@ -22,6 +24,22 @@ Course CourseFile::load() {
   file_.get_ints(club_field::kPar, course.par);
   course.par_total = file_.get_int(club_field::kParTotal);
   return course;
+}
+
+bool CourseSeen::is_home(std::string_view history_club) const {
+  return set_up && history_club == text_field(club_name, kHistoryClubWidth);
+}
+
+CourseSeen read_course(Env& env, const std::string& folder) {
+  CourseSeen seen;
+  std::string path = path_in(folder, club_file::kCourse);
+  if (!env.exists(path) || env.open_to_read(path)->size() == 0) return seen;
+  CourseFile course_file(path, env);
+  course_file.open_to_read();
+  seen.course = course_file.load();
+  seen.set_up = true;
+  seen.club_name = course_file.club_name();
+  return seen;
 }
 
 }  // namespace golf

@@ -46,4 +46,20 @@ class CourseFile : public ClubFile {
   Course load();
 };
 
+// The course as the tools and the web pages read it (only reading), and
+// what tells a home round in the history from an away one.
+struct CourseSeen {
+  bool set_up = false;    // false before the first posting day
+  std::string club_name;  // as stored
+  Course course;
+  // Whether a history entry's club is this course's: the club name and two
+  // blanks. A home round holds the gross, an away one its score over par.
+  bool is_home(std::string_view history_club) const;
+  // A history entry's score as strokes over par.
+  int over_par(std::string_view history_club, int16_t score) const {
+    return is_home(history_club) ? score - course.par_total : score;
+  }
+};
+CourseSeen read_course(Env& env, const std::string& folder);
+
 }  // namespace golf

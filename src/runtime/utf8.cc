@@ -1,5 +1,7 @@
 #include "runtime/utf8.h"
 
+#include <algorithm>
+
 namespace golf {
 
 namespace {
@@ -71,6 +73,27 @@ std::string blank_control_bytes(std::string_view text) {
     if (byte < 32 || byte == 127) c = ' ';
   }
   return blanked;
+}
+
+std::string shown_text(std::string_view stored) {
+  size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
+  stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
+  // Fast path: printable ASCII, the common case, shows as it is.
+  if (std::all_of(stored.begin(), stored.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    return std::string(stored);
+  std::string shown;
+  for (size_t i = 0; i < stored.size();) {
+    size_t length = utf8_length_at(stored, i);
+    auto byte = static_cast<unsigned char>(stored[i]);
+    if (length == 1 && byte >= 0x80)
+      shown += "\xEF\xBF\xBD";
+    else if (byte < 32 || byte == 127)
+      shown += ' ';
+    else
+      shown.append(stored.substr(i, length));
+    i += length;
+  }
+  return shown;
 }
 
 }  // namespace golf

@@ -21,6 +21,11 @@ bool holds_control_bytes(std::string_view text);
 // The text with every byte below 32 and the byte 127 as a blank.
 std::string blank_control_bytes(std::string_view text);
 
+// A stored text as the web pages and CSV cells show it: blanks and zero
+// bytes at the end dropped, control bytes as blanks, bytes that are not
+// UTF-8 as U+FFFD.
+std::string shown_text(std::string_view stored);
+
 // The longest start of `text` of at most `max_bytes` bytes that does not cut
 // a character in two.
 std::string_view utf8_prefix(std::string_view text, size_t max_bytes);

@@ -19,7 +19,7 @@ std::string ranking_table(const SiteData& site) {
   for (int rank = 0; rank < kHoles; ++rank) {
     auto hole = static_cast<size_t>(by_rank[static_cast<size_t>(rank)]);
     out += "<tr><td>" + std::to_string(rank + 1) + "</td><td>" + std::to_string(hole + 1) +
-           "</td><td>" + std::to_string(site.pars[hole]) + "</td><td>" +
+           "</td><td>" + std::to_string(site.course.par[hole]) + "</td><td>" +
            decimal(site.club_totals[hole], site.club_games) + "</td></tr>";
   }
   return out + "</tbody></table>\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/course_file.h"
 #include "database/player_file.h"
 #include "storage/env.h"
 
@@ -29,11 +30,9 @@ struct SitePlayer {
 };
 
 struct SiteData {
-  std::string club_name;     // "" before the course is set up
-  std::string posting_date;  // of the last posting day, "" before the first
-  bool course_set_up = false;
-  HoleValues pars{};
-  int16_t par_total = 0;
+  Course course;                    // the pars: zero before the course is set up
+  std::string club_name;            // as shown: "" before the course is set up
+  std::string posting_date;         // of the last posting day, "" before the first
   std::vector<SitePlayer> players;  // the active ones, in name order
   // Over every active player with games: the holes' totals over par, the
   // games, and the holes ranked by difficulty (1: the hardest).
@@ -43,9 +42,5 @@ struct SiteData {
 };
 
 SiteData read_site_data(Env& env, const std::string& club_folder);
-
-// A stored text as a page shows it: blanks and zero bytes at the end
-// dropped, control bytes as blanks, bytes that are not UTF-8 as U+FFFD.
-std::string shown_text(std::string_view stored);
 
 }  // namespace golf

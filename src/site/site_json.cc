@@ -147,7 +147,7 @@ void put_holes(JsonOut& json, const SiteData& site) {
   for (size_t h = 0; h < kHoles; ++h) {
     json.item().open('{');
     json.field("hole").number(static_cast<int64_t>(h) + 1);
-    json.field("par").number(site.pars[h]);
+    json.field("par").number(site.course.par[h]);
     json.field("total_over_par").number(site.club_totals[h]);
     json.field("rank").number(site.hole_ranks[h]);
     json.close('}');
@@ -165,7 +165,7 @@ std::string site_json(const SiteData& site, const std::string& made) {
   json.field("club").string(site.club_name);
   json.field("last_posting_day").string(site.posting_date);
   json.field("made").string(made);
-  json.field("par_total").number(site.par_total);
+  json.field("par_total").number(site.course.par_total);
   json.field("games").number(site.club_games);
   json.field("holes");
   put_holes(json, site);

@@ -24,23 +24,12 @@ constexpr const char* kRowEnd = "\r\n";
 // (beginning with =, +, -, @, a tab or a carriage return) gets a leading
 // apostrophe, so it shows as text and never runs.
 std::string text_cell(std::string_view stored) {
-  size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
-  stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
   std::string cell = "\"";
   if (!stored.empty() && std::string_view("=+-@\t\r").find(stored[0]) != std::string_view::npos)
     cell += '\'';
-  for (size_t i = 0; i < stored.size();) {
-    size_t length = utf8_length_at(stored, i);
-    char c = stored[i];
-    if (length == 1 && static_cast<unsigned char>(c) >= 0x80)
-      cell += "\xEF\xBF\xBD";
-    else if (c == '"')
-      cell += "\"\"";
-    else if (static_cast<unsigned char>(c) < 32 || c == 127)
-      cell += ' ';
-    else
-      cell.append(stored.substr(i, length));
-    i += length;
+  for (char c : shown_text(stored)) {
+    if (c == '"') cell += '"';  // doubled
+    cell += c;
   }
   return cell + "\"";
 }
@@ -71,26 +60,6 @@ struct Row {
 // spreadsheet's averages and charts never count it.
 std::string unless(int16_t value, int16_t sentinel) {
   return value == sentinel ? std::string() : std::to_string(value);
-}
-
-// The course, when one is set up: what tells a home round from an away one.
-struct CourseSeen {
-  bool set_up = false;
-  std::string home_club;  // the club name as a home round's history holds it
-  int16_t par_total = 0;
-};
-
-CourseSeen read_course(Env& env, const std::string& folder) {
-  CourseSeen seen;
-  std::string path = path_in(folder, club_file::kCourse);
-  if (!env.exists(path) || env.open_to_read(path)->size() == 0) return seen;
-  CourseFile course_file(path, env);
-  course_file.open_to_read();
-  Course course = course_file.load();
-  seen.set_up = true;
-  seen.home_club = text_field(course_file.club_name(), kHistoryClubWidth);
-  seen.par_total = course.par_total;
-  return seen;
 }
 
 }  // namespace
@@ -138,8 +107,8 @@ void export_history(Env& env, const std::string& folder, std::string& text) {
     int entry = 0;
     history.walk(player_file.get_int(player_field::kHistoryHead), [&](const HistoryEntry& round) {
       // A home round holds the gross; an away one, its score over par.
-      bool home = course.set_up && round.club == course.home_club;
-      int over_par = home ? round.score - course.par_total : round.score;
+      bool home = course.is_home(round.club);
+      int over_par = course.over_par(round.club, round.score);
       out << r << "," << name << "," << ++entry << "," << text_cell(round.date) << ","
           << text_cell(round.club) << "," << round.score << "," << (home ? "home" : "away") << ","
           << over_par << kRowEnd;
