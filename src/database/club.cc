@@ -46,23 +46,21 @@ Club::Opened Club::open_files() {
   return Opened::kOpened;
 }
 
-void Club::keep_for_undo(const Unit& unit, std::string_view what, Unit& undo_changes) {
+void Club::keep_for_undo(Unit& unit, std::string_view what) {
   RecordFile* record_files[] = {&player_file, &history.staged(), &course_file.staged(),
                                 &index.staged()};
   std::optional<UndoEntry> entry = replaced_by(unit, record_files);
   if (!entry) return;
   entry->time = std::time(nullptr);
   entry->what = what;
-  undo_log.add(*entry, undo_changes);
+  undo_log.add(*entry, unit);
 }
 
 void Club::commit_unit(std::string_view what) {
   Unit unit;
   for (StagedFile* file : staged_files()) file->collect_staged(unit);
   if (!unit.empty()) {
-    Unit undo_changes;
-    keep_for_undo(unit, what, undo_changes);
-    unit.insert(unit.end(), undo_changes.begin(), undo_changes.end());
+    keep_for_undo(unit, what);
     journal.append(unit);
     changed_since_checkpoint_ = true;
     for (StagedFile* file : staged_files()) file->apply_staged();

@@ -81,7 +81,7 @@ struct Club {
  private:
   std::vector<StagedFile*> staged_files();
   // Adds to `unit` the entry of GOLF.UNDO that takes it back.
-  void keep_for_undo(const Unit& unit, std::string_view what, Unit& undo_changes);
+  void keep_for_undo(Unit& unit, std::string_view what);
   bool changed_since_checkpoint_ = false;
 };
 

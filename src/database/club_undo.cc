@@ -4,6 +4,7 @@
 
 #include "database/club_files.h"
 #include "database/player_file.h"
+#include "runtime/format.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
 
@@ -37,11 +38,7 @@ UndoLogContents read_undo_log(Env& env, const std::string& folder) {
 }
 
 std::string undo_line(const UndoEntry& entry) {
-  char stamp[32] = "";
-  auto time = static_cast<std::time_t>(entry.time);
-  if (std::tm* local = std::localtime(&time))
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", local);
-  return std::string(stamp) + "  " + entry.what;
+  return local_date_time(static_cast<std::time_t>(entry.time)) + "  " + entry.what;
 }
 
 void take_back_units(Env& env, const std::string& folder, const UndoLogContents& log,

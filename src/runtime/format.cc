@@ -132,11 +132,22 @@ std::optional<int16_t> parse_whole_number(std::string_view entry) {
   return static_cast<int16_t>(value);
 }
 
-std::string local_time_stamp() {
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
+namespace {
+
+std::string local_time(std::time_t time, const char* format) {
+  char stamp[32] = "";
+  if (std::tm* local = std::localtime(&time)) std::strftime(stamp, sizeof stamp, format, local);
   return stamp;
+}
+
+}  // namespace
+
+std::string local_time_stamp() {
+  return local_time(std::time(nullptr), "%Y-%m-%d-%H%M");
+}
+
+std::string local_date_time(std::time_t time) {
+  return local_time(time, "%Y-%m-%d %H:%M");
 }
 
 }  // namespace golf

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ std::string_view trim_blanks(std::string_view entry);
 // The local date and time as 2026-12-12-1830: the stamp in the names of
 // printouts and backups.
 std::string local_time_stamp();
+// A time as a person reads it: 2026-12-12 18:30.
+std::string local_date_time(std::time_t time);
 
 // Stored values are 16-bit two's complement: wrap a wider result into them.
 inline int16_t to_int16(int64_t value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "runtime/format.h"
 #include "site/site_data.h"
 #include "site/site_pages.h"
 #include "storage/file_error.h"
@@ -71,22 +72,13 @@ void write_new_file(Env& env, const std::string& path, const std::string& bytes)
   file->write(0, bytes);
 }
 
-// When the pages are made, as they say it: 2026-12-13 18:30.
-std::string made_at() {
-  char stamp[32] = "";
-  std::time_t now = std::time(nullptr);
-  if (std::tm* local = std::localtime(&now))
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", local);
-  return stamp;
-}
-
 }  // namespace
 
 int make_site(Env& env, const std::string& club_folder, const std::string& site_folder_given) {
   std::string site_folder = site_folder_given;
   while (site_folder.size() > 1 && site_folder.ends_with("/")) site_folder.pop_back();
   refuse_unless_a_site(env, site_folder);
-  std::string made = made_at();
+  std::string made = local_date_time(std::time(nullptr));
   SiteData site = read_site_data(env, club_folder);
 
   // Made whole under a name never used, beside the site.
