@@ -40,25 +40,6 @@ std::string figures_list(const SitePlayer& player) {
          item("Best", best_text(f.best)) + "</dl>\n";
 }
 
-std::string slots_table(const Last10& last10, const HandicapWorking& working) {
-  std::string rows;
-  for (int slot = 0; slot < kLastTenSlots; ++slot) {
-    int16_t score = last10[static_cast<size_t>(slot)];
-    bool counted = working.counted[static_cast<size_t>(slot)];
-    rows += "<tr" + std::string(counted ? " class=\"marked\"" : "") + "><th scope=\"row\">" +
-            std::to_string(slot + 1) + "</th><td>" +
-            (score == NO_SCORE ? "empty" : std::to_string(score)) + "</td><td>" +
-            (score == NO_SCORE ? ""
-             : counted         ? "counted"
-                               : "left out") +
-            "</td></tr>";
-  }
-  return "<table class=\"slots\"><caption>The last ten, 1 the oldest, 10 the newest</caption>"
-         "<thead><tr><th scope=\"col\">Slot</th><th scope=\"col\">Over par</th>"
-         "<th scope=\"col\">Counted</th></tr></thead><tbody>" +
-         rows + "</tbody></table>\n";
-}
-
 // The rule that applied and its arithmetic, in words.
 std::string rule_text(const HandicapWorking& w) {
   std::string n = std::to_string(w.valid_count);
@@ -84,12 +65,35 @@ std::string rule_text(const HandicapWorking& w) {
          std::to_string(w.handicap) + "</strong>.</p>";
 }
 
+// The last ten in stored order, the counted ones marked: the chart's table
+// says which in words.
+Chart last_ten_chart(const Last10& last10, const HandicapWorking& working) {
+  Chart chart{"The last ten scores over par, 1 the oldest, 10 the newest",
+              "strokes over par",
+              "Slot",
+              {},
+              {{"Over par", {}}},
+              "counted",
+              "left out"};
+  for (size_t slot = 0; slot < kLastTenSlots; ++slot) {
+    int16_t score = last10[slot];
+    bool counted = working.counted[slot];
+    chart.labels.push_back(std::to_string(slot + 1));
+    chart.series[0].values.push_back(
+        {score == NO_SCORE ? 0.0 : score,
+         score == NO_SCORE ? "empty"
+                           : std::to_string(score) + (counted ? ", counted" : ", left out"),
+         counted});
+  }
+  return chart;
+}
+
 std::string handicap_section(const SitePlayer& player) {
   HandicapWorking working = work_out_handicap(player.figures.last10);
   int16_t next =
       working.handicap == NO_SCORE ? NO_SCORE : std::min<int16_t>(working.handicap, MAX_HANDICAP);
   std::string out = "<section>\n<h2>How the handicap comes</h2>\n" +
-                    slots_table(player.figures.last10, working) + rule_text(working);
+                    bar_chart(last_ten_chart(player.figures.last10, working)) + rule_text(working);
   if (working.handicap != NO_SCORE && working.handicap > MAX_HANDICAP)
     out += "<p>A handicap is at most " + std::to_string(MAX_HANDICAP) + ": <strong>" +
            std::to_string(next) + "</strong>.</p>";
@@ -102,25 +106,6 @@ std::string handicap_section(const SitePlayer& player) {
            (next == NO_SCORE ? std::string("none") : std::to_string(next)) +
            ", which comes with the next report run.</p>";
   return out + "\n</section>\n";
-}
-
-Chart last_ten_chart(const SitePlayer& player) {
-  HandicapWorking working = work_out_handicap(player.figures.last10);
-  Chart chart{"The last ten scores over par, oldest first",
-              "strokes over par",
-              "Slot",
-              {},
-              {{"Over par", {}}},
-              "counted",
-              "left out"};
-  for (int slot = 0; slot < kLastTenSlots; ++slot) {
-    int16_t score = player.figures.last10[static_cast<size_t>(slot)];
-    chart.labels.push_back(std::to_string(slot + 1));
-    chart.series[0].values.push_back({score == NO_SCORE ? 0.0 : score,
-                                      score == NO_SCORE ? "empty" : std::to_string(score),
-                                      working.counted[static_cast<size_t>(slot)]});
-  }
-  return chart;
 }
 
 // A date as entered, as a number that orders by year, month and day, when
@@ -212,10 +197,8 @@ std::string holes_section(const SiteData& site, const SitePlayer& player) {
 
 std::string player_page(const SiteData& site, const SitePlayer& player) {
   std::string body = site_navigation("../") + "<main>\n<h1>" + escaped(player.name) + "</h1>\n" +
-                     figures_list(player) + handicap_section(player) +
-                     "<section>\n<h2>The last ten</h2>\n" + bar_chart(last_ten_chart(player)) +
-                     "</section>\n" + rounds_section(player) + holes_section(site, player) +
-                     "</main>\n";
+                     figures_list(player) + handicap_section(player) + rounds_section(player) +
+                     holes_section(site, player) + "</main>\n";
   return html_page(player.name, "../", body);
 }
 

@@ -27,7 +27,7 @@ th button { font: inherit; font-weight: 600; color: inherit; background: none; b
             padding: 0; cursor: pointer; text-align: inherit; }
 th[aria-sort="ascending"] button::after { content: " \25B2"; }
 th[aria-sort="descending"] button::after { content: " \25BC"; }
-tr.marked td, td.marked { font-weight: 700; }
+td.marked { font-weight: 700; }
 dl.figures { display: grid; grid-template-columns: max-content 1fr; gap: 0.2rem 1rem; }
 dl.figures dt { font-weight: 600; }
 dl.figures dd { margin: 0; }

@@ -370,10 +370,9 @@ TEST(SitePages, TheWhyOfTheHandicapFollowsTheWorkedExamples) {
   };
   std::string average = page(2);
   // The ten in stored order, the three worst left out.
-  EXPECT_THAT(average, HasSubstr("<tr><th scope=\"row\">2</th><td>30</td><td>left out</td></tr>"));
-  EXPECT_THAT(
-      average,
-      HasSubstr("<tr class=\"marked\"><th scope=\"row\">1</th><td>12</td><td>counted</td></tr>"));
+  EXPECT_THAT(average, HasSubstr("<tr><th scope=\"row\">2</th><td>30, left out</td></tr>"));
+  EXPECT_THAT(average,
+              HasSubstr("<tr><th scope=\"row\">1</th><td class=\"marked\">12, counted</td></tr>"));
   EXPECT_THAT(average,
               HasSubstr("10 scores: the average rule. The 3 worst are left out and the other 7 "
                         "averaged: 123 ÷ 7 = 17.571429; × 0.95999991893768310546875 = "
