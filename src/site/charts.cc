@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "runtime/utf8.h"
 #include "site/html.h"
 
 namespace golf {
@@ -96,9 +97,18 @@ void put_grid(Svg svg, const Chart& chart, const Scale& scale) {
       << ")\">" << Svg::Text{chart.axis} << "</text>";
 }
 
-// Under each group, its label; with many, only every n-th.
+// About the width of a character of the labels (13 units high), with room
+// between two labels.
+constexpr double kLabelCharacter = 8;
+constexpr double kLabelGap = 8;
+
+// Under each group, its label; where they would run into each other, only
+// every n-th.
 void put_labels(Svg svg, const Chart& chart, double slot) {
-  auto every = std::max<size_t>(1, static_cast<size_t>(std::ceil(28.0 / slot)));
+  int longest = 1;
+  for (const std::string& label : chart.labels) longest = std::max(longest, text_columns(label));
+  double width = longest * kLabelCharacter + kLabelGap;
+  auto every = std::max<size_t>(1, static_cast<size_t>(std::ceil(width / slot)));
   for (size_t i = 0; i < chart.labels.size(); i += every)
     svg << "<text class=\"label\" x=\"" << kLeft + slot * (static_cast<double>(i) + 0.5)
         << "\" y=\"" << kHeight - kBottom + 16 << "\">" << Svg::Text{chart.labels[i]} << "</text>";
