@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "database/unit_commit.h"
+
 namespace golf {
 
 Club::Club(const std::string& folder_path, Env& file_system)
@@ -14,12 +16,23 @@ Club::Club(const std::string& folder_path, Env& file_system)
       index(path_in(folder_path, club_file::kIndex), env),
       course_file(path_in(folder_path, club_file::kCourse), env),
       journal(env, folder, club_file_names()),
-      undo_log(path_in(folder_path, club_file::kUndo), env) {}
+      undo_log(path_in(folder_path, club_file::kUndo), env) {
+  list_files_in_write_order();
+}
 
-std::vector<StagedFile*> Club::staged_files() {
-  // The order in which a unit's changes are made in place.
-  return {&posting_log, &printer_paper,  &history.staged(),
-          &player_file, &index.staged(), &course_file.staged()};
+void Club::list_files_in_write_order() {
+  RecordFile* record_files[] = {&player_file, &history.record_file(), &course_file.record_file(),
+                                &index.record_file()};
+  for (const ClubFileKind* kind : club_files_in_write_order()) {
+    if (kind->name == club_file::kPostingLog) staged_files_.push_back(&posting_log);
+    if (kind->name == club_file::kPrinter) staged_files_.push_back(&printer_paper);
+    for (RecordFile* file : record_files)
+      if (file->name() == kind->name) staged_files_.push_back(file);
+  }
+  // GOLF.UNDO is staged apart (its entry is made of the others' changes),
+  // and an entry names its files in this order.
+  for (RecordFile* file : record_files)
+    if (club_file_named(file->name())->kept_for_undo) undo_files_.push_back(file);
 }
 
 Club::Opened Club::open_files() {
@@ -42,14 +55,12 @@ Club::Opened Club::open_files() {
   course_file.open();
   journal.open();
   if (new_journal) env.sync_folder(folder);
-  for (StagedFile* file : staged_files()) file->set_staging(true);
+  for (StagedFile* file : staged_files_) file->set_staging(true);
   return Opened::kOpened;
 }
 
 void Club::keep_for_undo(Unit& unit, std::string_view what) {
-  RecordFile* record_files[] = {&player_file, &history.staged(), &course_file.staged(),
-                                &index.staged()};
-  std::optional<UndoEntry> entry = replaced_by(unit, record_files);
+  std::optional<UndoEntry> entry = replaced_by(unit, undo_files_);
   if (!entry) return;
   entry->time = std::time(nullptr);
   entry->what = what;
@@ -58,20 +69,21 @@ void Club::keep_for_undo(Unit& unit, std::string_view what) {
 
 void Club::commit_unit(std::string_view what) {
   Unit unit;
-  for (StagedFile* file : staged_files()) file->collect_staged(unit);
+  for (StagedFile* file : staged_files_) file->collect_staged(unit);
   if (!unit.empty()) {
     keep_for_undo(unit, what);
-    journal.append(unit);
-    changed_since_checkpoint_ = true;
-    for (StagedFile* file : staged_files()) file->apply_staged();
-    undo_log.apply_staged();
+    commit_to_journal(journal, unit, [&](const Unit&) {
+      changed_since_checkpoint_ = true;
+      for (StagedFile* file : staged_files_) file->apply_staged();
+      undo_log.apply_staged();
+    });
     if (journal.size() > Journal::kCheckpointBytes) checkpoint();
   }
   if (after_commit) after_commit();
 }
 
 bool Club::holds_changes() {
-  for (StagedFile* file : staged_files())
+  for (StagedFile* file : staged_files_)
     if (file->holds_changes()) return true;
   return false;
 }
@@ -79,7 +91,7 @@ bool Club::holds_changes() {
 void Club::checkpoint() {
   if (!changed_since_checkpoint_) return;
   changed_since_checkpoint_ = false;
-  for (StagedFile* file : staged_files()) file->sync();
+  for (StagedFile* file : staged_files_) file->sync();
   undo_log.sync();
   env.sync_folder(folder);  // files created or removed in place
   journal.clear();

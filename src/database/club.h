@@ -79,10 +79,12 @@ struct Club {
   Course course;  // loaded on the first home posting day
 
  private:
-  std::vector<StagedFile*> staged_files();
+  void list_files_in_write_order();
   // Adds to `unit` the entry of GOLF.UNDO that takes it back.
   void keep_for_undo(Unit& unit, std::string_view what);
   bool changed_since_checkpoint_ = false;
+  std::vector<StagedFile*> staged_files_;  // in the club files' write order
+  std::vector<RecordFile*> undo_files_;    // those GOLF.UNDO keeps
 };
 
 }  // namespace golf

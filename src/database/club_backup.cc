@@ -6,6 +6,7 @@
 
 #include "database/club_check.h"
 #include "database/club_files.h"
+#include "database/unit_commit.h"
 #include "runtime/format.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
@@ -65,8 +66,16 @@ std::optional<std::vector<ManifestLine>> parse_manifest(const std::string& text)
   return lines;
 }
 
-bool is_club_file(const std::string& name) {
-  const auto& names = club_file_names();
+// The club files a backup copies and a restore puts back.
+std::vector<std::string> backed_up_files() {
+  std::vector<std::string> names;
+  for (const ClubFileKind& file : club_files())
+    if (file.backed_up) names.emplace_back(file.name);
+  return names;
+}
+
+bool is_backed_up_file(const std::string& name) {
+  const auto names = backed_up_files();
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -95,7 +104,7 @@ Backup backup_club(Env& env, const std::string& folder, const std::string& paren
                                 [&](const std::string& path) { return env.create_folder(path); }),
                 {}};
   std::vector<ManifestLine> manifest;
-  for (const std::string& name : club_file_names()) {
+  for (const std::string& name : backed_up_files()) {
     std::string from = path_in(folder, name);
     if (!env.exists(from)) continue;
     std::string bytes = read_whole(env, from);
@@ -142,14 +151,14 @@ std::vector<std::string> verify_backup(Env& env, const std::string& backup) {
       problems.push_back(name + ": not a regular file");
     else if (name == kManifestName)
       has_manifest = true;
-    else if (!is_club_file(name))
+    else if (!is_backed_up_file(name))
       problems.push_back(name + ": not a club file");
   }
   if (!problems.empty()) return problems;
   if (!has_manifest) return {std::string(kManifestName) + ": missing (an incomplete backup)"};
   auto manifest = parse_manifest(read_whole(env, path_in(backup, kManifestName)));
   if (!manifest) return {std::string(kManifestName) + ": not a manifest of a golf backup"};
-  for (const std::string& name : club_file_names()) {
+  for (const std::string& name : backed_up_files()) {
     auto listed = std::find_if(manifest->begin(), manifest->end(),
                                [&](const ManifestLine& line) { return line.name == name; });
     std::string path = path_in(backup, name);
@@ -173,7 +182,7 @@ std::vector<std::string> verify_backup(Env& env, const std::string& backup) {
   return check_club_files(env, backup);
 }
 
-bool holds_club_files(Env& env, const std::string& folder) {
+bool any_club_file_has_bytes(Env& env, const std::string& folder) {
   for (const std::string& name : club_file_names()) {
     std::string path = path_in(folder, name);
     if (env.exists(path) && env.open_to_read(path)->size() > 0) return true;
@@ -183,7 +192,7 @@ bool holds_club_files(Env& env, const std::string& folder) {
 
 void restore_club(Env& env, const std::string& backup, const std::string& folder) {
   Unit unit;
-  for (const std::string& name : club_file_names()) {
+  for (const std::string& name : backed_up_files()) {
     std::string from = path_in(backup, name);
     if (name == club_file::kUndo) {
       // The units before a restore no longer apply to the files it puts back.
@@ -196,11 +205,7 @@ void restore_club(Env& env, const std::string& backup, const std::string& folder
       unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
     }
   }
-  // Committed whole to the journal first; applying it is a recovery.
-  Journal journal(env, folder, club_file_names());
-  journal.open();
-  journal.append(unit);
-  journal.recover();
+  commit_changes(env, folder, std::move(unit));
 }
 
 }  // namespace golf

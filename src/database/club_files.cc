@@ -1,16 +1,71 @@
 #include "database/club_files.h"
 
 #include <algorithm>
+#include <array>
 
+#include "database/course_file.h"
+#include "database/history_file.h"
+#include "database/name_index.h"
+#include "database/player_file.h"
 #include "runtime/format.h"
 
 namespace golf {
 
+namespace {
+
+constexpr std::array<ClubFileKind, 7> kClubFiles = {{
+    // name                  record length      write order  undo   backup
+    {club_file::kPlayers, kPlayerRecordLength, 3, true, true},
+    {club_file::kHistory, kHistoryRecordLength, 2, true, true},
+    {club_file::kCourse, kClubRecordLength, 5, true, true},
+    {club_file::kIndex, kIndexRecordLength, 4, true, true},
+    {club_file::kPostingLog, 0, 0, false, true},
+    {club_file::kPrinter, 0, 1, false, true},
+    {club_file::kUndo, 0, 6, false, true},
+}};
+
+}  // namespace
+
+std::span<const ClubFileKind> club_files() {
+  return kClubFiles;
+}
+
 const std::vector<std::string>& club_file_names() {
-  static const std::vector<std::string> names = {
-      club_file::kPlayers,    club_file::kHistory, club_file::kCourse, club_file::kIndex,
-      club_file::kPostingLog, club_file::kPrinter, club_file::kUndo};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const ClubFileKind& file : kClubFiles) all.emplace_back(file.name);
+    return all;
+  }();
   return names;
+}
+
+UndoLogFiles undo_log_files() {
+  UndoLogFiles files;
+  for (const ClubFileKind& file : kClubFiles) {
+    if (!file.kept_for_undo) continue;
+    files.names.emplace_back(file.name);
+    files.longest = std::max(files.longest, int64_t{kMaxRecordNumber} * file.record_length);
+  }
+  return files;
+}
+
+const ClubFileKind* club_file_named(std::string_view name) {
+  for (const ClubFileKind& file : kClubFiles)
+    if (file.name == name) return &file;
+  return nullptr;
+}
+
+int write_order_of(std::string_view name) {
+  const ClubFileKind* file = club_file_named(name);
+  return file ? file->write_order : static_cast<int>(kClubFiles.size());
+}
+
+std::vector<const ClubFileKind*> club_files_in_write_order() {
+  std::vector<const ClubFileKind*> files;
+  for (const ClubFileKind& file : kClubFiles) files.push_back(&file);
+  std::sort(files.begin(), files.end(),
+            [](auto* a, auto* b) { return a->write_order < b->write_order; });
+  return files;
 }
 
 int records_in(int64_t length, int record_length) {

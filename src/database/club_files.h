@@ -1,9 +1,12 @@
-// The club's files by name, and how many records a record file holds: one
-// table and one rule for the program and every tool.
+// The club's files: one table of them for the program and every tool (what
+// a unit may change, in the order it changes them; what undo keeps; what a
+// backup copies), and one rule for how many records a record file holds.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/record_file.h"
@@ -21,8 +24,29 @@ constexpr const char* kPrinter = "LPT1.TXT";
 constexpr const char* kUndo = UndoLog::kName;  // GOLF.UNDO
 }  // namespace club_file
 
-// The seven files a unit of work changes, as the journal knows them.
+// One club file as every unit of work, take-back and backup sees it.
+struct ClubFileKind {
+  std::string_view name;
+  int record_length;   // 0: a text file, or GOLF.UNDO
+  int write_order;     // a unit's changes are made in place in this order (rule 4)
+  bool kept_for_undo;  // GOLF.UNDO keeps what a unit replaces in it
+  bool backed_up;      // a backup copies it and a restore puts it back
+};
+
+// The seven files a unit of work may change (GOLFDATA first; a backup's
+// manifest lists them in this order).
+std::span<const ClubFileKind> club_files();
+// The same, in the order a unit's changes are made in place (rule 4 of
+// storage/unit_of_work.h).
+std::vector<const ClubFileKind*> club_files_in_write_order();
+// The file of that name; null for a file not among them.
+const ClubFileKind* club_file_named(std::string_view name);
+// Their names, as the journal knows them.
 const std::vector<std::string>& club_file_names();
+// The record files whose replaced bytes GOLF.UNDO keeps.
+UndoLogFiles undo_log_files();
+// Where `name` comes in the write order; after every club file for another.
+int write_order_of(std::string_view name);
 
 constexpr int kMaxRecordNumber = RecordFile::kMaxRecords;  // 16-bit record numbers
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "database/club_files.h"
-#include "database/player_file.h"
+#include "database/unit_commit.h"
 #include "runtime/format.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
@@ -27,11 +27,8 @@ UndoLogContents read_undo_log(Env& env, const std::string& folder) {
             std::string(club_file::kUndo) + ": " + std::to_string(file->size()) +
                 " bytes, more than an undo log holds"};
   UndoLogContents log = decode_undo_log(read_all(*file));
-  UndoLogFiles record_files{
-      {club_file::kPlayers, club_file::kHistory, club_file::kCourse, club_file::kIndex},
-      int64_t{kMaxRecordNumber} * kPlayerRecordLength};
   if (log.problem.empty())
-    log.problem = undo_log_misfit(log, record_files, [&](const std::string& name) {
+    log.problem = undo_log_misfit(log, undo_log_files(), [&](const std::string& name) {
       return length_of(env, path_in(folder, name));
     });
   return log;
@@ -62,11 +59,7 @@ void take_back_units(Env& env, const std::string& folder, const UndoLogContents&
     if (last != '\n') taken_back.insert(0, "\n");  // an unfinished line ends first
   }
   unit.push_back({FileChange::Kind::kWrite, club_file::kPostingLog, log_end, taken_back});
-  // Committed whole to the journal first; applying it is a recovery.
-  Journal journal(env, folder, club_file_names());
-  journal.open();
-  journal.append(unit);
-  journal.recover();
+  commit_changes(env, folder, std::move(unit));
 }
 
 }  // namespace golf
