@@ -40,8 +40,9 @@ Backup automatic_backup(Env& env, const std::string& folder);
 // The reasons why `backup` cannot be restored: none for a whole backup.
 std::vector<std::string> verify_backup(Env& env, const std::string& backup);
 
-// Whether `folder` holds club files that restoring would replace.
-bool holds_club_files(Env& env, const std::string& folder);
+// Whether any club file in `folder` holds a byte: a restore there would
+// replace something.
+bool any_club_file_has_bytes(Env& env, const std::string& folder);
 
 // Puts the verified backup `backup` back into `folder` as one unit of work
 // through the journal: a crash in the middle leaves either the old files or

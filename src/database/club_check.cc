@@ -184,8 +184,7 @@ class Checker {
     if (stored < 1) return;
     NameIndex index(path, env_);
     index.open_to_read();
-    index.is_current(record_count);
-    int count = index.count();
+    int count = index.read_count();
     if (count < 0 || count > record_count) {
       problem("GOLF.INX: its count " + std::to_string(count) + " lies outside 0.." +
               std::to_string(record_count));

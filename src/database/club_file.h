@@ -17,8 +17,8 @@ class ClubFile {
   void open_to_read() { file_.open_to_read(); }
   void close() { file_.close(); }
   const std::string& path() const { return file_.path(); }
-  // The file as a part of a unit of work.
-  RecordFile& staged() { return file_; }
+  // Its records as stored, and as a part of a unit of work.
+  RecordFile& record_file() { return file_; }
 
  protected:
   ClubFile(std::string path, int record_length, Env& env)

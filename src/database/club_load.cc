@@ -42,8 +42,8 @@ void read_control_values(Club& club) {
 }
 
 LoadTotals load_club(Club& club) {
-  club.history.count_records();
-  club.record_count = club.player_file.count_records();
+  club.history.set_count_from_length();
+  club.record_count = club.player_file.records_stored();
   LoadTotals totals = load_names(club);
   read_control_values(club);
   return totals;

@@ -12,7 +12,7 @@ void HistoryFile::remove() {
   count_ = 0;
 }
 
-void HistoryFile::count_records() {
+void HistoryFile::set_count_from_length() {
   count_ = records_in(file_.length(), kHistoryRecordLength);
 }
 

@@ -45,7 +45,7 @@ class HistoryFile : public ClubFile {
   int count() const { return count_; }
   void set_count(int count) { count_ = count; }
   // Sets the count from the file's length (see records_in).
-  void count_records();
+  void set_count_from_length();
 
   // Whether the next entry would lie beyond the last record number.
   bool full() const;

@@ -48,11 +48,10 @@ void NameIndex::write_empty() {
   count_ = 0;
 }
 
-bool NameIndex::is_current(int record_count) {
-  if (file_.length() == 0) return false;
+int NameIndex::read_count() {
+  if (file_.length() == 0) return count_ = 0;
   file_.read(1);
-  count_ = file_.get_int(index_field::kValue);
-  return count_ == record_count;
+  return count_ = file_.get_int(index_field::kValue);
 }
 
 void NameIndex::rebuild(const NameTable& names, int record_count, const Progress& progress) {

@@ -40,9 +40,11 @@ class NameIndex : public ClubFile {
   // The index of a new database: no entries.
   void write_empty();
 
-  // Reads index_count; true when it equals `record_count`, so that no player
+  // Reads index_count from the file (0 when it is empty): count() from then on.
+  int read_count();
+  // Whether the stored index_count equals `record_count`, so that no player
   // was added since the index was written.
-  bool is_current(int record_count);
+  bool is_current(int record_count) { return read_count() == record_count && file_.length() > 0; }
 
   // Writes the entries of the players in name order, then index_count.
   void rebuild(const NameTable& names, int record_count, const Progress& progress);

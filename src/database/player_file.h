@@ -60,7 +60,7 @@ class PlayerFile : public RecordFile {
       : RecordFile(std::move(path), kPlayerRecordLength, env) {}
 
   // record_count as the file's length gives it (see records_in).
-  int count_records() const { return records_in(length(), kPlayerRecordLength); }
+  int records_stored() const { return records_in(length(), kPlayerRecordLength); }
 };
 
 // The numbers of the one player being worked on.

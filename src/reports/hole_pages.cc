@@ -39,16 +39,4 @@ PagedPrintout hole_pages(TextOut& out, const std::string& posting_date, int titl
   return PagedPrintout(out, heading, kHeadingLines, kLastLine);
 }
 
-void for_each_active_player(Club& club, PagedPrintout& pages, PlayerWorkingSet& player,
-                            const std::function<void(int record)>& visit) {
-  RecordFile& player_file = club.player_file;
-  for_each_indexed_player(club.index, club.record_count, [&](int r) {
-    if (r != 0) player_file.read(r);
-    pages.start_page_if_full();
-    if (r == 0 || !is_active(player_file)) return;
-    unpack_player(player_file, player);
-    visit(r);
-  });
-}
-
 }  // namespace golf

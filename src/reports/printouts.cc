@@ -58,13 +58,8 @@ void print_player_list(Devices& devices, Club& club) {
   rebuild_name_index(screen, club.index, club.names, club.record_count);
   PagedPrintout pages(devices.printer, print_list_heading, kListHeadingLines, kListLastLine);
   pages.start_page();
-  for_each_indexed_player(club.index, club.record_count, [&](int r) {
-    // The page test comes at every index entry, before players left out of
-    // an active-only list are skipped: they can start a page.
-    pages.start_page_if_full();
-    if (r == 0) return;
-    player_file.read(r);
-    if (active_only && !is_active(player_file)) return;
+  Listed listed = active_only ? Listed::kActivePlayers : Listed::kAllPlayers;
+  for_each_listed_player(club, pages, listed, [&](int) {
     write_list_line(devices.printer, player_file);
     pages.count_line();
   });

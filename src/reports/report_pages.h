@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "database/name_index.h"
+#include "database/player_file.h"
 #include "runtime/text_out.h"
 
 namespace golf {
+
+struct Club;
 
 // Walks IndexRecords 2..index_count (the bound taken once) and calls `visit`
 // with each entry's player record number, or 0 for an entry that names no
@@ -44,5 +47,19 @@ class PagedPrintout {
   int page_number_ = 0;
   int line_count_ = 0;
 };
+
+// Which players a printed list shows.
+enum class Listed { kAllPlayers, kActivePlayers };
+
+// Walks the players in name order for a printed list: the page test comes
+// at every index entry, before a player is read or left out (one left out
+// can still start a page); each player listed is read into GOLFDATA's
+// buffer and its record number handed to `visit`.
+void for_each_listed_player(Club& club, PagedPrintout& pages, Listed listed,
+                            const std::function<void(int record)>& visit);
+
+// The same over the active players, each unpacked into `player` first.
+void for_each_active_player(Club& club, PagedPrintout& pages, PlayerWorkingSet& player,
+                            const std::function<void(int record)>& visit);
 
 }  // namespace golf

@@ -50,11 +50,6 @@ void print_heading(TextOut& out, const std::string& posting_date, int page_numbe
   out.text("  BEST").text("  AVG").text("  GAMES").text(" WINS").text(" HDCP").end_line();
 }
 
-int16_t new_handicap(const Last10& last10) {
-  int16_t handicap = compute_handicap(last10);
-  return handicap > MAX_HANDICAP ? MAX_HANDICAP : handicap;
-}
-
 void write_player_line(TextOut& out, const RecordFile& player_file, const PlayerWorkingSet& player,
                        int16_t handicap) {
   out.field(player_name_view(player_file)).column(kLast10Column);
@@ -77,16 +72,9 @@ void print_handicap_report(TextOut& printer, Club& club) {
       [&](TextOut& out, int page_number) { print_heading(out, club.posting_date, page_number); },
       kHeadingLines, kLastLine, /*eject_first_page=*/false);
   pages.start_page();
-  for_each_indexed_player(club.index, club.record_count, [&](int r) {
-    // The page test comes at every index entry, before the player is read
-    // and before inactive players are skipped: they can start a page.
-    pages.start_page_if_full();
-    if (r == 0) return;
-    player_file.read(r);
-    if (!is_active(player_file)) return;
-    PlayerWorkingSet player;
-    unpack_player(player_file, player);
-    int16_t handicap = new_handicap(player.last10);
+  PlayerWorkingSet player;
+  for_each_active_player(club, pages, player, [&](int r) {
+    int16_t handicap = next_handicap(player.last10);
     write_player_line(printer, player_file, player, handicap);
     player_file.set_int(player_field::kHandicap, handicap);
     player_file.write(r);

@@ -2,6 +2,7 @@
 
 #include "database/club.h"
 #include "reports/hole_pages.h"
+#include "scoring/club_holes.h"
 
 namespace golf {
 

@@ -2,10 +2,6 @@
 // average, with the club's TOTAL line and the ranking of the holes.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "database/player_file.h"
 #include "runtime/text_out.h"
 
 namespace golf {
@@ -15,9 +11,5 @@ struct Club;
 // The second section of the report run. Stores each player's season
 // average (players with games) in GOLFDATA.
 void print_season_averages(TextOut& printer, Club& club);
-
-// Ranks the holes from 1 (the highest total over par) to 18; among equal
-// totals the scan order 3, 6, 9, ..., 16 decides.
-std::array<int, kHoles> rank_holes(const std::array<int64_t, kHoles>& totals);
 
 }  // namespace golf

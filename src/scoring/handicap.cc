@@ -43,18 +43,24 @@ HandicapWorking work_out_handicap(const Last10& last10) {
     working.rule = HandicapWorking::Rule::kThreeScore;
     working.factor = THREE_SCORE_FACTOR;
     working.product = working.sum * working.factor / 3.0;
-    working.handicap = three_score_rule(working.sum);
+    working.result = three_score_rule(working.sum);
+    working.handicap = std::min(working.result, MAX_HANDICAP);
     return working;
   }
   working.rule = HandicapWorking::Rule::kAverage;
   working.factor = AVERAGE_FACTOR;
   working.quotient = static_cast<double>(working.sum) / working.count;
   working.product = static_cast<float>(working.quotient * working.factor);
-  working.handicap = static_cast<int16_t>(std::trunc(working.product));
+  working.result = static_cast<int16_t>(std::trunc(working.product));
+  working.handicap = std::min(working.result, MAX_HANDICAP);
   return working;
 }
 
 int16_t compute_handicap(const Last10& last10) {
+  return work_out_handicap(last10).result;
+}
+
+int16_t next_handicap(const Last10& last10) {
   return work_out_handicap(last10).handicap;
 }
 

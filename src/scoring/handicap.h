@@ -29,7 +29,8 @@ struct HandicapWorking {
   // The three-score rule: sum × factor ÷ 3; the average rule: quotient ×
   // factor, as the single-precision number it is rounded to.
   double product = 0;
-  int16_t handicap = NO_SCORE;  // not capped
+  int16_t result = NO_SCORE;    // what the rule gives, not capped
+  int16_t handicap = NO_SCORE;  // the result capped at MAX_HANDICAP
 };
 HandicapWorking work_out_handicap(const Last10& last10);
 
@@ -37,6 +38,9 @@ HandicapWorking work_out_handicap(const Last10& last10);
 // (rounded to nearest) or the average of the best scores (whole part).
 // Not capped.
 int16_t compute_handicap(const Last10& last10);
+
+// The handicap a report run stores: compute_handicap capped at MAX_HANDICAP.
+int16_t next_handicap(const Last10& last10);
 
 // The three-score rule over the sum of three scores, rounded to nearest.
 int16_t three_score_rule(int sum);

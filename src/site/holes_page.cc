@@ -20,7 +20,7 @@ std::string ranking_table(const SiteData& site) {
     auto hole = static_cast<size_t>(by_rank[static_cast<size_t>(rank)]);
     out += "<tr><td>" + std::to_string(rank + 1) + "</td><td>" + std::to_string(hole + 1) +
            "</td><td>" + std::to_string(site.course.par[hole]) + "</td><td>" +
-           decimal(site.club_totals[hole], site.club_games) + "</td></tr>";
+           decimal(site.club_holes.over_par[hole], site.club_holes.games) + "</td></tr>";
   }
   return out + "</tbody></table>\n";
 }
@@ -34,11 +34,11 @@ Chart averages_chart(const SiteData& site) {
               "",
               ""};
   for (int hole = 0; hole < kHoles; ++hole) {
-    int64_t total = site.club_totals[static_cast<size_t>(hole)];
+    int64_t total = site.club_holes.over_par[static_cast<size_t>(hole)];
     chart.labels.push_back(std::to_string(hole + 1));
     chart.series[0].values.push_back(
-        {static_cast<double>(total) / static_cast<double>(site.club_games),
-         decimal(total, site.club_games) + " (rank " +
+        {static_cast<double>(total) / static_cast<double>(site.club_holes.games),
+         decimal(total, site.club_holes.games) + " (rank " +
              std::to_string(site.hole_ranks[static_cast<size_t>(hole)]) + ")",
          false});
   }
@@ -64,7 +64,7 @@ std::string round_robin_table(const SiteData& site) {
 
 std::string holes_page(const SiteData& site) {
   std::string body = site_navigation("") + "<main>\n<h1>Holes</h1>\n";
-  if (site.club_games == 0) {
+  if (site.club_holes.games == 0) {
     body += "<p>No home rounds this season.</p>\n";
   } else {
     body += "<section>\n<h2>Ranked by difficulty</h2>\n" + ranking_table(site) +

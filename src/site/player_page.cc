@@ -52,7 +52,7 @@ std::string rule_text(const HandicapWorking& w) {
              "; " + std::to_string(w.sum) + " × " + exact(w.factor) +
              " ÷ 3 = " + fixed(w.product, 6) +
              ", rounded to the nearest whole number (a half to the even one): <strong>" +
-             std::to_string(w.handicap) + "</strong>.</p>";
+             std::to_string(w.result) + "</strong>.</p>";
     case HandicapWorking::Rule::kAverage:
       break;
   }
@@ -62,7 +62,7 @@ std::string rule_text(const HandicapWorking& w) {
          std::to_string(w.count) + " averaged: " + std::to_string(w.sum) + " ÷ " +
          std::to_string(w.count) + " = " + fixed(w.quotient, 6) + "; × " + exact(w.factor) + " = " +
          fixed(w.product, 6) + " (as stored in single precision); the whole part: <strong>" +
-         std::to_string(w.handicap) + "</strong>.</p>";
+         std::to_string(w.result) + "</strong>.</p>";
 }
 
 // The last ten in stored order, the counted ones marked: the chart's table
@@ -90,11 +90,10 @@ Chart last_ten_chart(const Last10& last10, const HandicapWorking& working) {
 
 std::string handicap_section(const SitePlayer& player) {
   HandicapWorking working = work_out_handicap(player.figures.last10);
-  int16_t next =
-      working.handicap == NO_SCORE ? NO_SCORE : std::min<int16_t>(working.handicap, MAX_HANDICAP);
+  int16_t next = working.handicap;
   std::string out = "<section>\n<h2>How the handicap comes</h2>\n" +
                     bar_chart(last_ten_chart(player.figures.last10, working)) + rule_text(working);
-  if (working.handicap != NO_SCORE && working.handicap > MAX_HANDICAP)
+  if (working.result != working.handicap)
     out += "<p>A handicap is at most " + std::to_string(MAX_HANDICAP) + ": <strong>" +
            std::to_string(next) + "</strong>.</p>";
   std::string stored = handicap_text(player.figures.handicap);
@@ -171,7 +170,7 @@ std::string rounds_section(const SitePlayer& player) {
 
 std::string holes_section(const SiteData& site, const SitePlayer& player) {
   std::string out = "<section>\n<h2>Holes</h2>\n";
-  if (player.figures.games == 0 || site.club_games == 0)
+  if (player.figures.games == 0 || site.club_holes.games == 0)
     return out + "<p>No home rounds this season.</p>\n</section>\n";
   Chart chart{"Average strokes over par on each hole, against the club's",
               "strokes over par",
@@ -182,13 +181,13 @@ std::string holes_section(const SiteData& site, const SitePlayer& player) {
               ""};
   for (int hole = 0; hole < kHoles; ++hole) {
     int64_t own = player.figures.over_par_totals[static_cast<size_t>(hole)];
-    int64_t club = site.club_totals[static_cast<size_t>(hole)];
+    int64_t club = site.club_holes.over_par[static_cast<size_t>(hole)];
     chart.labels.push_back(std::to_string(hole + 1));
     chart.series[0].values.push_back({static_cast<double>(own) / player.figures.games,
                                       decimal(own, player.figures.games), false});
     chart.series[1].values.push_back(
-        {static_cast<double>(club) / static_cast<double>(site.club_games),
-         decimal(club, site.club_games), false});
+        {static_cast<double>(club) / static_cast<double>(site.club_holes.games),
+         decimal(club, site.club_holes.games), false});
   }
   return out + bar_chart(chart) + "</section>\n";
 }

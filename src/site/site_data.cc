@@ -5,15 +5,15 @@
 #include "database/club_files.h"
 #include "database/course_file.h"
 #include "database/history_file.h"
-#include "reports/season_averages.h"
 #include "runtime/utf8.h"
+#include "scoring/club_holes.h"
 
 namespace golf {
 
 namespace {
 
 std::string posting_date(PlayerFile& player_file) {
-  if (player_file.count_records() < 1) return {};
+  if (player_file.records_stored() < 1) return {};
   player_file.read(1);
   return shown_text(player_file.get_text(control_field::kPostingDate, kNameWidth));
 }
@@ -26,17 +26,9 @@ void read_rounds(HistoryFile* history, const CourseSeen& course, SitePlayer& pla
   });
 }
 
-// The club's holes over every active player with games, as the season
-// averages add them.
-void add_club_totals(SiteData& site) {
-  for (const SitePlayer& player : site.players) {
-    if (player.figures.games == 0) continue;
-    for (int hole = 0; hole < kHoles; ++hole)
-      site.club_totals[static_cast<size_t>(hole)] +=
-          player.figures.over_par_totals[static_cast<size_t>(hole)];
-    site.club_games += player.figures.games;
-  }
-  site.hole_ranks = rank_holes(site.club_totals);
+void add_club_holes(SiteData& site) {
+  for (const SitePlayer& player : site.players) site.club_holes.add(player.figures);
+  site.hole_ranks = rank_holes(site.club_holes.over_par);
 }
 
 }  // namespace
@@ -53,9 +45,9 @@ SiteData read_site_data(Env& env, const std::string& folder) {
   if (std::string path = path_in(folder, club_file::kHistory); env.exists(path)) {
     history = std::make_unique<HistoryFile>(path, env);
     history->open_to_read();
-    history->count_records();
+    history->set_count_from_length();
   }
-  for (int r = kFirstPlayerRecord; r <= player_file.count_records(); ++r) {
+  for (int r = kFirstPlayerRecord; r <= player_file.records_stored(); ++r) {
     player_file.read(r);
     if (!is_active(player_file)) continue;
     SitePlayer player;
@@ -67,7 +59,7 @@ SiteData read_site_data(Env& env, const std::string& folder) {
   }
   std::stable_sort(site.players.begin(), site.players.end(),
                    [](const SitePlayer& a, const SitePlayer& b) { return a.name < b.name; });
-  add_club_totals(site);
+  add_club_holes(site);
   return site;
 }
 

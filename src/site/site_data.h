@@ -10,6 +10,7 @@
 
 #include "database/course_file.h"
 #include "database/player_file.h"
+#include "scoring/club_holes.h"
 #include "storage/env.h"
 
 namespace golf {
@@ -36,8 +37,7 @@ struct SiteData {
   std::vector<SitePlayer> players;  // the active ones, in name order
   // Over every active player with games: the holes' totals over par, the
   // games, and the holes ranked by difficulty (1: the hardest).
-  std::array<int64_t, kHoles> club_totals{};
-  int64_t club_games = 0;
+  ClubHoles club_holes;
   std::array<int, kHoles> hole_ranks{};
 };
 

@@ -100,7 +100,8 @@ void put_working(JsonOut& json, const Last10& last10) {
   json.field("count").number(w.count);
   json.field("factor").real(w.factor);
   json.field("product").real(w.product);
-  json.field("result").unless(w.handicap, NO_SCORE);
+  json.field("result").unless(w.result, NO_SCORE);
+  json.field("handicap").unless(w.handicap, NO_SCORE);
   json.close('}');
 }
 
@@ -148,7 +149,7 @@ void put_holes(JsonOut& json, const SiteData& site) {
     json.item().open('{');
     json.field("hole").number(static_cast<int64_t>(h) + 1);
     json.field("par").number(site.course.par[h]);
-    json.field("total_over_par").number(site.club_totals[h]);
+    json.field("total_over_par").number(site.club_holes.over_par[h]);
     json.field("rank").number(site.hole_ranks[h]);
     json.close('}');
   }
@@ -166,7 +167,7 @@ std::string site_json(const SiteData& site, const std::string& made) {
   json.field("last_posting_day").string(site.posting_date);
   json.field("made").string(made);
   json.field("par_total").number(site.course.par_total);
-  json.field("games").number(site.club_games);
+  json.field("games").number(site.club_holes.games);
   json.field("holes");
   put_holes(json, site);
   json.field("players").open('[');

@@ -42,7 +42,7 @@ int restore_tool(Env& env, const std::string& folder, const std::string& backup,
     throw;
   }
   if (!apply_pending_journal(env, folder)) return 1;
-  if (holds_club_files(env, folder)) {
+  if (any_club_file_has_bytes(env, folder)) {
     if (!replace) {
       say("THE CLUB FILES EXIST: RESTORE --replace REPLACES THEM");
       return 1;

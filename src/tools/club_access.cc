@@ -29,7 +29,7 @@ std::string shown_folder(const std::string& folder) {
   return shown;
 }
 
-bool holds_a_club(Env& env, const std::string& folder) {
+bool require_a_club(Env& env, const std::string& folder) {
   // No GOLFDATA, or an empty one (the creation was declined): no club.
   std::string players = path_in(folder, club_file::kPlayers);
   if (env.exists(players) && env.open_to_read(players)->size() > 0) return true;
@@ -38,7 +38,7 @@ bool holds_a_club(Env& env, const std::string& folder) {
 }
 
 std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal) {
-  if (!holds_a_club(env, folder)) return nullptr;  // and nothing is made there
+  if (!require_a_club(env, folder)) return nullptr;  // and nothing is made there
   std::unique_ptr<Lock> lock = lock_club(env, folder);
   if (lock && apply_journal && !apply_pending_journal(env, folder)) return nullptr;
   return lock;

@@ -18,9 +18,9 @@ void say(const std::string& message);
 // The folder as a person finds it: its full path where the system tells.
 std::string shown_folder(const std::string& folder);
 
-// Whether `folder` holds a club; when not, "NO CLUB FILES IN <folder>" is
-// said.
-bool holds_a_club(Env& env, const std::string& folder);
+// Whether `folder` holds a club (a GOLFDATA with a record); when not,
+// "NO CLUB FILES IN <folder>" is said.
+bool require_a_club(Env& env, const std::string& folder);
 
 // The lock; nullptr, with "THE CLUB FILES ARE IN USE" said, while a run holds it.
 std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder);

@@ -74,7 +74,7 @@ void export_players(Env& env, const std::string& folder, std::string& text) {
   numbered_columns(text, "round_robin_hole_", kHoles);
   out << ",handicap,history_head,active,wins" << kRowEnd;
   PlayerWorkingSet player;
-  for (int r = kFirstPlayerRecord; r <= player_file.count_records(); ++r) {
+  for (int r = kFirstPlayerRecord; r <= player_file.records_stored(); ++r) {
     player_file.read(r);
     unpack_player(player_file, player);
     out << r << "," << text_cell(player_name(player_file)) << "," << player.average << ","
@@ -100,8 +100,8 @@ void export_history(Env& env, const std::string& folder, std::string& text) {
   if (!env.exists(history_path)) return;  // no rounds this season
   HistoryFile history(history_path, env);
   history.open_to_read();
-  history.count_records();
-  for (int r = kFirstPlayerRecord; r <= player_file.count_records(); ++r) {
+  history.set_count_from_length();
+  for (int r = kFirstPlayerRecord; r <= player_file.records_stored(); ++r) {
     player_file.read(r);
     std::string name = text_cell(player_name(player_file));
     int entry = 0;

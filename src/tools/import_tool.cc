@@ -152,7 +152,7 @@ std::string read_member_list(Env& env, const std::string& file) {
 }  // namespace
 
 int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
-  if (!holds_a_club(env, folder)) return 1;
+  if (!require_a_club(env, folder)) return 1;
   std::vector<CsvRow> rows = read_csv(read_member_list(env, file));
   Club club(folder, env);
   switch (club.open_files()) {

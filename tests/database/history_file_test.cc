@@ -18,7 +18,7 @@ class HistoryTest : public ::testing::Test {
     history.close();
     folder.write("GOLFHIST", bytes);
     history.open();
-    history.count_records();
+    history.set_count_from_length();
   }
   std::vector<HistoryEntry> walk(int head, bool* whole = nullptr) {
     std::vector<HistoryEntry> entries;

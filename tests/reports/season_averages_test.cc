@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scoring/club_holes.h"
 #include "support/records.h"
 #include "support/session.h"
 

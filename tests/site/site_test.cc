@@ -394,6 +394,17 @@ TEST(SitePages, TheWhyOfTheHandicapFollowsTheWorkedExamples) {
   EXPECT_THAT(page(8),
               HasSubstr("the whole part: <strong>47</strong>.</p><p>A handicap is at most 40: "
                         "<strong>40</strong>.</p><p>That is the handicap stored"));
+  // data.json gives the rule's result and the handicap it makes, capped.
+  json data = json::parse(out.read("site/data.json"));
+  auto next_handicap = [&](const std::string& name) {
+    for (const json& player : data["players"])
+      if (player["name"] == name) return player["next_handicap"];
+    return json();
+  };
+  EXPECT_EQ(next_handicap("CAPPED")["result"], 47);
+  EXPECT_EQ(next_handicap("CAPPED")["handicap"], 40);
+  EXPECT_EQ(next_handicap("AVERAGE")["result"], 16);
+  EXPECT_EQ(next_handicap("AVERAGE")["handicap"], 16);
 }
 
 // A club of one player with no rounds, and one with nothing at all: pages
