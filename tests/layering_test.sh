@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # The folders of src/ form layers: a file includes only headers of its own
-# folder and of the folders before it in this order (src/README.md).
+# folder and of the folders before it in this order (src/README.md). The
+# terminal lies above database/: storage and the club's state never reach
+# the screen.
 set -euo pipefail
 src=$1/src
-order=(runtime storage database scoring reports maintenance printing site tools control)
+order=(text storage database terminal scoring reports maintenance printing site tools control)
 status=0
+# Every folder has its place in the order: a new one cannot slip past it.
+for folder in "$src"/*/; do
+  name=$(basename "$folder")
+  case " ${order[*]} " in *" $name "*) ;; *) echo "src/$name is not in the layer order"; status=1 ;; esac
+done
 for i in "${!order[@]}"; do
   folder=${order[$i]}
   allowed=("${order[@]:0:$((i + 1))}")

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "database/club.h"
-#include "runtime/devices.h"
-#include "runtime/screen.h"
+#include "terminal/devices.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

@@ -8,9 +8,9 @@
 
 #include "control/menu.h"
 #include "control/startup.h"
-#include "runtime/posix_terminal.h"
 #include "storage/file_error.h"
 #include "storage/posix_io.h"
+#include "terminal/posix_terminal.h"
 #include "tools/tools.h"
 
 int main(int argc, char** argv) {

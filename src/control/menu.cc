@@ -132,11 +132,6 @@ const Selection* ask_selection(Screen& screen) {
 
 }  // namespace
 
-std::string_view print_job_of(int selection) {
-  if (selection < 1 || selection > static_cast<int>(kSelections.size())) return {};
-  return kSelections[static_cast<size_t>(selection - 1)].print_job;
-}
-
 void main_menu(ClubRun& run) {
   Screen& screen = run.screen;
   bool reset_colour = true;

@@ -17,8 +17,4 @@ void end_program(ClubRun& run);
 // Returns the exit status.
 int run_program(ClubRun& run);
 
-// The job a menu selection prints ("posting-sheet", "report-run",
-// "season-history", "player-list"), or empty when it prints nothing.
-std::string_view print_job_of(int selection);
-
 }  // namespace golf

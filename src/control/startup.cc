@@ -41,8 +41,7 @@ void read_control_record(Screen& screen, Club& club, int inactive) {
 
 bool load_database(Screen& screen, Club& club) {
   screen.clear();
-  club.history.set_count_from_length();
-  club.record_count = club.player_file.records_stored();
+  count_stored_records(club);
   if (club.record_count == 0) {
     if (!create_database(screen, club)) return false;
     read_control_record(screen, club, 0);

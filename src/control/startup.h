@@ -1,7 +1,8 @@
-// Start-up: open the five files, load the player file, or create a database.
+// Start-up: open the club files (applying what an interrupted run left in
+// the journal), load the player file, or create a database.
 #pragma once
 
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

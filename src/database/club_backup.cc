@@ -7,10 +7,10 @@
 #include "database/club_check.h"
 #include "database/club_files.h"
 #include "database/unit_commit.h"
-#include "runtime/format.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
 #include "storage/sha256.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -9,8 +9,8 @@
 #include "database/history_file.h"
 #include "database/name_index.h"
 #include "database/player_file.h"
-#include "runtime/utf8.h"
 #include "storage/journal.h"
+#include "text/utf8.h"
 
 namespace golf {
 

@@ -7,7 +7,7 @@
 #include "database/history_file.h"
 #include "database/name_index.h"
 #include "database/player_file.h"
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

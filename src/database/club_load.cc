@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 
@@ -41,9 +41,13 @@ void read_control_values(Club& club) {
   club.posting_date = player_file.get_text(control_field::kPostingDate, kNameWidth);
 }
 
-LoadTotals load_club(Club& club) {
+void count_stored_records(Club& club) {
   club.history.set_count_from_length();
   club.record_count = club.player_file.records_stored();
+}
+
+LoadTotals load_club(Club& club) {
+  count_stored_records(club);
   LoadTotals totals = load_names(club);
   read_control_values(club);
   return totals;

@@ -11,6 +11,9 @@ struct LoadTotals {
   int inactive = 0;
 };
 
+// Sets history_count and record_count from the files' lengths.
+void count_stored_records(Club& club);
+
 // Fills the name table from the player records 2..record_count (which the
 // caller set) and counts what start-up reports.
 LoadTotals load_names(Club& club);

@@ -4,9 +4,9 @@
 
 #include "database/club_files.h"
 #include "database/unit_commit.h"
-#include "runtime/format.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
+#include "text/format.h"
 
 namespace golf {
 

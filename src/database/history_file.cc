@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/player_file.h"
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -1,6 +1,6 @@
 #include "database/posting_log.h"
 
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "database/player_file.h"
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 namespace golf {
 

@@ -1,8 +1,8 @@
 #include "maintenance/add_player.h"
 
 #include "database/club.h"
-#include "runtime/format.h"
 #include "scoring/handicap.h"
+#include "text/format.h"
 
 namespace golf {
 
@@ -26,8 +26,6 @@ void reset_season_values(PlayerWorkingSet& player) {
   player.history_head = 0;
 }
 
-// Asks for the handicap and seeds the last ten with it; returns the handicap
-// to store, nullopt at the end of input.
 // The handicap entry seeded into the last ten; the handicap to store.
 int16_t seed_handicap(PlayerWorkingSet& player, int16_t entry) {
   if (entry == 0) return NO_SCORE;

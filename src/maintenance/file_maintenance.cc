@@ -4,7 +4,7 @@
 
 #include "database/club.h"
 #include "database/posting_log.h"
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -1,7 +1,7 @@
 // Correcting one player at a time: last ten, totals, per-hole values, status.
 #pragma once
 
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

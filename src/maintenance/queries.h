@@ -2,7 +2,7 @@
 // score history.
 #pragma once
 
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

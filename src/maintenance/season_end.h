@@ -1,7 +1,7 @@
 // The season's end: clearing the year totals, and purging the history.
 #pragma once
 
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "printing/printout.h"
-#include "runtime/format.h"
 #include "storage/env.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/history_file.h"
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 namespace golf {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/name_index.h"
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

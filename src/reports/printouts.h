@@ -1,7 +1,7 @@
 // The printed player list and the printed season history.
 #pragma once
 
-#include "runtime/devices.h"
+#include "terminal/devices.h"
 
 namespace golf {
 

@@ -6,7 +6,7 @@
 
 #include "database/name_index.h"
 #include "database/player_file.h"
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 namespace golf {
 

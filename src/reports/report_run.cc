@@ -14,7 +14,7 @@ void print_report(Devices& devices, Club& club) {
   rebuild_name_index(devices.screen, club.index, club.names, club.record_count);
   devices.screen.text("PRINTING").end_line();
   print_handicap_report(devices.printer, club);
-  print_season_averages(devices.printer, club);
+  print_and_store_season_averages(devices.printer, club);
   print_round_robin(devices.printer, club);
   club.commit_unit("REPORT RUN");
   devices.screen.clear();  // the run is over

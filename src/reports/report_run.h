@@ -2,7 +2,7 @@
 // report, printed in one run that stores handicaps and season averages.
 #pragma once
 
-#include "runtime/devices.h"
+#include "terminal/devices.h"
 
 namespace golf {
 

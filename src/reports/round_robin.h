@@ -1,7 +1,7 @@
 // Every active player's best score over par on each hole.
 #pragma once
 
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 namespace golf {
 

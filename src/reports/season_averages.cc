@@ -2,8 +2,8 @@
 
 #include "database/club.h"
 #include "reports/hole_pages.h"
-#include "runtime/format.h"
 #include "scoring/club_holes.h"
+#include "text/format.h"
 
 namespace golf {
 
@@ -34,7 +34,7 @@ void write_hdcp_line(TextOut& out, const std::array<int, kHoles>& ranks) {
 
 }  // namespace
 
-void print_season_averages(TextOut& out, Club& club) {
+void print_and_store_season_averages(TextOut& out, Club& club) {
   RecordFile& player_file = club.player_file;
   ClubHoles club_holes;
   PagedPrintout pages = hole_pages(out, club.posting_date, kTitleColumn, " AVERAGES FOR THIS YEAR");

@@ -2,7 +2,7 @@
 // average, with the club's TOTAL line and the ranking of the holes.
 #pragma once
 
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 namespace golf {
 
@@ -10,6 +10,6 @@ struct Club;
 
 // The second section of the report run. Stores each player's season
 // average (players with games) in GOLFDATA.
-void print_season_averages(TextOut& printer, Club& club);
+void print_and_store_season_averages(TextOut& printer, Club& club);
 
 }  // namespace golf

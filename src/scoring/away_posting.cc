@@ -1,8 +1,8 @@
 #include "scoring/away_posting.h"
 
 #include "database/club.h"
-#include "runtime/format.h"
 #include "scoring/player_prompt.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -1,7 +1,7 @@
 // Posting rounds played on other courses, already adjusted and over par.
 #pragma once
 
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

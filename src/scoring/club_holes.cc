@@ -1,6 +1,6 @@
 #include "scoring/club_holes.h"
 
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -1,7 +1,7 @@
 #include "scoring/course_setup.h"
 
-#include "runtime/format.h"
 #include "scoring/hole_row.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "database/course_file.h"
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

@@ -1,6 +1,6 @@
 #include "scoring/hole_row.h"
 
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "database/player_file.h"
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

@@ -2,11 +2,11 @@
 
 #include "database/club.h"
 #include "database/posting_log.h"
-#include "runtime/format.h"
 #include "scoring/course_setup.h"
 #include "scoring/hole_row.h"
 #include "scoring/player_prompt.h"
 #include "scoring/stroke_control.h"
+#include "text/format.h"
 
 namespace golf {
 

@@ -2,7 +2,7 @@
 // eighteen hole scores.
 #pragma once
 
-#include "runtime/devices.h"
+#include "terminal/devices.h"
 
 namespace golf {
 

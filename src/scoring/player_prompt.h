@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "database/player_lookup.h"
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 namespace golf {
 

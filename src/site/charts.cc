@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "runtime/utf8.h"
 #include "site/html.h"
+#include "text/utf8.h"
 
 namespace golf {
 

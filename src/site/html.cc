@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "runtime/format.h"
+#include "text/format.h"
 
 namespace golf {
 

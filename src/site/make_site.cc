@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
-#include "runtime/format.h"
 #include "site/site_data.h"
 #include "site/site_pages.h"
 #include "storage/file_error.h"
+#include "text/format.h"
 
 namespace golf {
 
@@ -42,17 +42,17 @@ void refuse_unless_a_site(Env& env, const std::string& site_folder) {
   std::string parent =
       slash == std::string::npos ? "." : site_folder.substr(0, std::max<size_t>(slash, 1));
   if (env.kind_of(parent) != Env::Kind::kFolder)
-    throw FileError(site_folder, "the folder it would be made in does not exist");
+    throw Refusal(site_folder, "the folder it would be made in does not exist");
   switch (env.kind_of(site_folder)) {
     case Env::Kind::kMissing:
       return;
     case Env::Kind::kFolder:
       if (holds_only_a_site(env, site_folder)) return;
-      throw FileError(site_folder, "holds files that are not the club's pages: not replaced");
+      throw Refusal(site_folder, "holds files that are not the club's pages: not replaced");
     case Env::Kind::kLink:
-      throw FileError(site_folder, "is a symbolic link");
+      throw Refusal(site_folder, "is a symbolic link");
     default:
-      throw FileError(site_folder, "not a folder");
+      throw Refusal(site_folder, "not a folder");
   }
 }
 
@@ -90,8 +90,7 @@ int make_site(Env& env, const std::string& club_folder, const std::string& site_
   });
 
   if (env.kind_of(site_folder) == Env::Kind::kMissing) {
-    if (!env.rename(fresh, site_folder))
-      throw FileError(site_folder, "made meanwhile: not replaced");
+    if (!env.rename(fresh, site_folder)) throw Refusal(site_folder, "made meanwhile: not replaced");
   } else {
     env.exchange(fresh, site_folder);
     remove_site(env, fresh);  // the old site, now under the fresh name

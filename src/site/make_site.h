@@ -11,7 +11,7 @@ namespace golf {
 
 // The pages of the club in `club_folder` (its files only read; the caller
 // holds the lock) into `site_folder`. A site folder that is a link, not a
-// folder, or holds anything but a site's files is refused with a FileError
+// folder, or holds anything but a site's files is refused (a Refusal)
 // and left as it is. Returns the number of pages made.
 int make_site(Env& env, const std::string& club_folder, const std::string& site_folder);
 

@@ -5,8 +5,8 @@
 #include "database/club_files.h"
 #include "database/course_file.h"
 #include "database/history_file.h"
-#include "runtime/utf8.h"
 #include "scoring/club_holes.h"
+#include "text/utf8.h"
 
 namespace golf {
 

@@ -1,4 +1,5 @@
-// A file that cannot be opened, read or written ends the program.
+// A file that cannot be opened, read or written ends the program; a
+// refusal ends the operation that was asked for, with nothing changed.
 #pragma once
 
 #include <stdexcept>
@@ -16,6 +17,15 @@ class FileError : public std::runtime_error {
 
  private:
   int error_number_ = 0;
+};
+
+// An operation that will not do what was asked (a site folder that holds
+// other files, say): nothing is changed, and nothing failed to be read or
+// written, so it is said as it stands, never as a file error.
+class Refusal : public std::runtime_error {
+ public:
+  Refusal(const std::string& path, const std::string& reason)
+      : std::runtime_error(path + ": " + reason) {}
 };
 
 }  // namespace golf

@@ -76,7 +76,8 @@ class Journal {
   void open();
   void close() { file_.reset(); }
   // Appends the unit and hands it to the disk: from here on it is stored.
-  // A unit that cannot be appended whole is taken back.
+  // A unit that cannot be appended whole is cut off again (the journal ends
+  // where it ended before). "Taken back" means only what golf undo does.
   void append(const Unit& unit);
   int64_t size() const { return size_; }
   // Empties the journal once the club files are on the disk.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/write_all.h"  // the one write loop, shared with the terminal
+#include "storage/write_all.h"  // the one write loop, shared with the terminal
 
 namespace golf {
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "runtime/utf8.h"
 #include "storage/file_error.h"
+#include "text/utf8.h"
 
 namespace golf {
 
@@ -124,7 +124,7 @@ void RecordFile::write_in_place(int64_t offset, std::string_view bytes) {
   try {
     file_->write(offset, bytes);
   } catch (const FileError&) {
-    // A record that could not be appended whole is taken back, so the file
+    // A record that could not be appended whole is cut off again, so the file
     // never ends in a torn record.
     if (offset + static_cast<int64_t>(bytes.size()) > size_) {
       try {

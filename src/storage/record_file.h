@@ -97,7 +97,7 @@ class RecordFile : public StagedFile {
   int64_t offset_of(int record_number) const {
     return static_cast<int64_t>(record_number - 1) * record_length();
   }
-  // Writes bytes in place; a record appended only in part is taken back.
+  // Writes bytes in place; a record appended only in part is cut off again.
   void write_in_place(int64_t offset, std::string_view bytes);
   std::string_view buffer_bytes() const {
     return {reinterpret_cast<const char*>(buffer_.data()), buffer_.size()};

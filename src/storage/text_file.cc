@@ -58,7 +58,7 @@ void TextFile::write_in_place(std::string_view bytes) {
   try {
     file_->write(size_, bytes);
   } catch (const FileError&) {
-    // Lines that could not be written whole are taken back: the file never
+    // Lines that could not be written whole are cut off again: the file never
     // ends in a torn line for the next run to glue onto.
     try {
       file_->truncate(size_);

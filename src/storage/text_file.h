@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "runtime/text_out.h"
 #include "storage/env.h"
 #include "storage/staged_file.h"
+#include "text/text_out.h"
 
 namespace golf {
 
@@ -46,7 +46,7 @@ class TextFile : public TextOut, public StagedFile {
  private:
   // Finished lines: held back while staging, else written at once.
   void put_lines(std::string_view lines);
-  // Appends in place; lines not written whole are taken back.
+  // Appends in place; lines not written whole are cut off again.
   void write_in_place(std::string_view bytes);
 
   std::string path_;

@@ -9,7 +9,7 @@
 #include "database/course_file.h"
 #include "database/history_file.h"
 #include "database/player_file.h"
-#include "runtime/utf8.h"
+#include "text/utf8.h"
 #include "tools/club_access.h"
 
 namespace golf {

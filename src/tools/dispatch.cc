@@ -7,6 +7,7 @@
 #include "storage/file_error.h"
 #include "tools/backup_tool.h"
 #include "tools/check_tool.h"
+#include "tools/club_access.h"
 #include "tools/club_export.h"
 #include "tools/import_tool.h"
 #include "tools/journal_tool.h"
@@ -143,6 +144,10 @@ int dispatch(Env& env, const std::vector<std::string>& arguments) {
 int run_tool(Env& env, const std::vector<std::string>& arguments) {
   try {
     return dispatch(env, arguments);
+  } catch (const Refusal& refusal) {
+    std::fflush(stdout);
+    say(refusal.what());
+    return 1;
   } catch (const FileError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "FILE ERROR: %s\n", error.what());

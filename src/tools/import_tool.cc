@@ -10,10 +10,10 @@
 #include "database/club_load.h"
 #include "database/player_lookup.h"
 #include "maintenance/add_player.h"
-#include "runtime/format.h"
 #include "scoring/handicap.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
+#include "text/format.h"
 #include "tools/club_access.h"
 
 namespace golf {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "database/club_files.h"
-#include "runtime/format.h"
 #include "storage/journal.h"
+#include "text/format.h"
 #include "tools/club_access.h"
 
 namespace golf {

@@ -7,7 +7,7 @@
 #include "database/club_files.h"
 #include "printing/print_pages.h"
 #include "printing/printout.h"
-#include "runtime/utf8.h"
+#include "text/utf8.h"
 #include "tools/club_access.h"
 
 namespace golf {

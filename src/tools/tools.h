@@ -1,5 +1,6 @@
-// The club tools of the command line: golf --help, --version, check,
-// export, backup, restore and print.
+// The club tools of the command line: golf --help and --version, check,
+// export, backup, restore, print, import, undo, site and journal (the usage
+// line in dispatch.cc lists their arguments).
 #pragma once
 
 #include <string>

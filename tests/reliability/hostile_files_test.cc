@@ -9,10 +9,10 @@
 
 #include <cstdlib>
 
-#include "runtime/format.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/session.h"
+#include "text/format.h"
 
 namespace golf::testing {
 namespace {

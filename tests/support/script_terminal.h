@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/terminal.h"
+#include "terminal/terminal.h"
 
 namespace golf::testing {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "runtime/utf8.h"
-#include "runtime/write_all.h"
+#include "storage/write_all.h"
+#include "text/utf8.h"
 
 namespace golf {
 

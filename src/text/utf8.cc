@@ -1,4 +1,4 @@
-#include "runtime/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runtime/format.h"
+#include "text/format.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/terminal.h"
-#include "runtime/text_out.h"
+#include "terminal/terminal.h"
+#include "text/text_out.h"
 
 namespace golf {
 

@@ -1,4 +1,4 @@
-#include "runtime/posix_terminal.h"
+#include "terminal/posix_terminal.h"
 
 #include <errno.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "runtime/write_all.h"
+#include "storage/write_all.h"
 
 namespace golf {
 

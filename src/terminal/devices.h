@@ -3,8 +3,8 @@
 // with the club files).
 #pragma once
 
-#include "runtime/screen.h"
-#include "runtime/text_out.h"
+#include "terminal/screen.h"
+#include "text/text_out.h"
 
 namespace golf {
 

@@ -1,9 +1,9 @@
-#include "runtime/screen.h"
+#include "terminal/screen.h"
 
 #include <algorithm>
 
-#include "runtime/format.h"
-#include "runtime/utf8.h"
+#include "text/format.h"
+#include "text/utf8.h"
 
 namespace golf {
 

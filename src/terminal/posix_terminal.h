@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runtime/terminal.h"
+#include "terminal/terminal.h"
 
 namespace golf {
 

@@ -1,4 +1,4 @@
-#include "runtime/text_out.h"
+#include "text/text_out.h"
 
 #include <gtest/gtest.h>
 

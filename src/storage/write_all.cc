@@ -1,4 +1,4 @@
-#include "runtime/write_all.h"
+#include "storage/write_all.h"
 
 #include <errno.h>
 #include <unistd.h>
