@@ -5,7 +5,7 @@
 # the screen.
 set -euo pipefail
 src=$1/src
-order=(text storage database terminal scoring reports maintenance printing site tools control)
+order=(text storage database terminal scoring reports maintenance printing site follow_up tools control)
 status=0
 # Every folder has its place in the order: a new one cannot slip past it.
 for folder in "$src"/*/; do

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/club.h"
+#include "follow_up/follow_up.h"
 #include "terminal/devices.h"
 #include "terminal/screen.h"
 
@@ -25,8 +26,7 @@ struct ClubRun {
   Club club;
   Screen screen;
   Devices devices{screen, club.printer_paper};
-  std::string print_job;     // the print job in progress, if any
-  std::string printer_note;  // what the printout helper told, once a run
+  FollowUps follow_ups{club.env, club.folder, &club.printer_paper};
 };
 
 }  // namespace golf

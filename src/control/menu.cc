@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "control/print_jobs.h"
-#include "control/site_refresh.h"
 #include "control/startup.h"
 #include "maintenance/add_player.h"
 #include "maintenance/file_maintenance.h"
@@ -23,18 +21,20 @@ namespace {
 // Where an operation leaves the program.
 enum class After { kMenuResetColour, kMenuKeepColour, kEndProgram };
 
-// A selection of the main menu: its label, the colour it runs in, the print
-// job it makes (empty: none), and the operation.
+// A selection of the main menu: its label, the colour it runs in, what
+// follows its units (the print job, the site), and the operation.
 struct Selection {
   std::string_view label;
   int colour;
-  std::string_view print_job;
+  FollowUp follow_up;
   After (*run)(ClubRun& run);
 };
 
 // Selection n is kSelections[n - 1].
 constexpr std::array<Selection, 12> kSelections = {{
-    {"POST HOME SCORES", 3, "posting-sheet",
+    {"POST HOME SCORES",
+     3,
+     {.print_job = "posting-sheet", .refreshes_site = false},
      [](ClubRun& r) {
        post_home_scores(r.devices, r.club);
        return After::kMenuKeepColour;
@@ -45,10 +45,11 @@ constexpr std::array<Selection, 12> kSelections = {{
      [](ClubRun& r) {
        return clear_year_totals(r.screen, r.club) ? After::kEndProgram : After::kMenuResetColour;
      }},
-    {"PRINT REPORT", 15, "report-run",
+    {"PRINT REPORT",
+     15,
+     {.print_job = "report-run", .refreshes_site = true},
      [](ClubRun& r) {
        print_report(r.devices, r.club);
-       refresh_site(r);
        return After::kMenuResetColour;
      }},
     {"FILE MAINTENANCE",
@@ -65,7 +66,9 @@ constexpr std::array<Selection, 12> kSelections = {{
        add_player(r.screen, r.club);
        return After::kMenuResetColour;
      }},
-    {"PRINT YEAR HISTORY", 8, "season-history",
+    {"PRINT YEAR HISTORY",
+     8,
+     {.print_job = "season-history", .refreshes_site = false},
      [](ClubRun& r) {
        print_year_history(r.devices, r.club);
        return After::kMenuResetColour;
@@ -78,7 +81,9 @@ constexpr std::array<Selection, 12> kSelections = {{
        return After::kMenuResetColour;
      }},
     {"END PROGRAM", 10, {}, [](ClubRun&) { return After::kEndProgram; }},
-    {"PRINT PLAYER LIST", 11, "player-list",
+    {"PRINT PLAYER LIST",
+     11,
+     {.print_job = "player-list", .refreshes_site = false},
      [](ClubRun& r) {
        print_player_list(r.devices, r.club);
        return After::kMenuResetColour;
@@ -104,6 +109,24 @@ constexpr std::array<Selection, 12> kSelections = {{
        return After::kMenuResetColour;
      }},
 }};
+
+// Does what follows the units since the selection began, and says on the
+// screen what went wrong: one line more and nothing else.
+void end_follow_ups(ClubRun& run) {
+  FollowUps::Said said = run.follow_ups.end();
+  Screen& screen = run.screen;
+  if (!said.site.empty()) {
+    screen.close_open_line();
+    screen.text("SITE: ").text(said.site).end_line();
+  }
+  if (said.printer.empty()) return;
+  // After an open line the message is left open for whatever ends that
+  // line next.
+  bool was_open = screen.line_open();
+  screen.close_open_line();
+  screen.text("PRINTER: ").text(said.printer);
+  if (!was_open) screen.end_line();
+}
 
 constexpr int kLabelColumns = 22;  // the left label, padded
 
@@ -141,12 +164,12 @@ void main_menu(ClubRun& run) {
     const Selection* selection = ask_selection(screen);
     if (!selection) return;
     screen.colour(selection->colour);
-    if (!selection->print_job.empty()) begin_print_job(run, selection->print_job);
+    run.follow_ups.begin(selection->follow_up);
     After next = selection->run(run);
-    // At the end of input the program ends at once; end_program ends the
-    // print job after the last lines are stored.
+    // At the end of input the program ends at once; end_program follows up
+    // after the last lines are stored.
     if (screen.input_ended()) return;
-    end_print_job(run);
+    end_follow_ups(run);
     if (next == After::kEndProgram) return;
     reset_colour = next == After::kMenuResetColour;
   }
@@ -155,7 +178,7 @@ void main_menu(ClubRun& run) {
 void end_program(ClubRun& run) {
   run.screen.close_open_line();
   run.club.close_files();
-  end_print_job(run);  // a posting day ended by the end of input
+  end_follow_ups(run);  // a posting day ended by the end of input
   run.screen.close_open_line();
   run.screen.text("   PROGRAM ENDED ").end_line();
 }

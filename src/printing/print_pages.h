@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/env.h"
+
 namespace golf {
 
 // GOLF_PDF=off: no PDF kept. GOLF_PRINTER=<queue>: each job's PDF is sent
@@ -27,7 +29,7 @@ struct Printed {
 // date, time and job and never over an older one (or a passing file when no
 // PDF is kept), and sends it to the queue. Throws std::runtime_error with
 // the reason.
-Printed print_pages(const std::string& folder, std::string_view job,
+Printed print_pages(Env& env, const std::string& folder, std::string_view job,
                     const std::vector<std::string_view>& pages, const PrintSettings& settings);
 
 }  // namespace golf

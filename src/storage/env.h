@@ -68,6 +68,10 @@ class Env {
   // folder or medium works; a missing file is a file error. Writes to it
   // are file errors.
   virtual std::unique_ptr<File> open_to_read(const std::string& path) = 0;
+  // Creates a new empty regular file; false when the name is taken by
+  // anything (a link too, even one leading nowhere), which is never
+  // followed. Here, for test doubles of one process: by exists and open.
+  virtual bool create_new_file(const std::string& path);
   // Creates the folder; false when something of that name exists already.
   virtual bool create_folder(const std::string& path) = 0;
   virtual bool exists(const std::string& path) = 0;

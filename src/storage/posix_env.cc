@@ -83,6 +83,14 @@ class PosixEnv : public Env {
     return std::make_unique<PosixFile>(path, open_regular_file(path, O_RDONLY));
   }
 
+  bool create_new_file(const std::string& path) override {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) return false;
+    if (fd < 0) throw FileError(path, errno);
+    ::close(fd);
+    return true;
+  }
+
   bool create_folder(const std::string& path) override {
     if (::mkdir(path.c_str(), 0755) == 0) return true;
     if (errno == EEXIST) return false;
@@ -172,6 +180,12 @@ std::string read_all(File& file) {
   std::string bytes(static_cast<size_t>(file.size()), '\0');
   bytes.resize(file.read(0, bytes.data(), bytes.size()));
   return bytes;
+}
+
+bool Env::create_new_file(const std::string& path) {
+  if (exists(path)) return false;
+  open(path);
+  return true;
 }
 
 void Env::exchange(const std::string& a, const std::string& b) {

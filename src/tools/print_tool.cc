@@ -55,7 +55,7 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
   PrintSettings settings = PrintSettings::from_environment();
   settings.keep_pdf = true;
   try {
-    Printed printed = print_pages(folder, job, chosen, settings);
+    Printed printed = print_pages(env, folder, job, chosen, settings);
     if (!printed.note.empty()) say("PRINTER: " + printed.note);
     std::printf("%s\n", printed.path.c_str());
   } catch (const std::exception& failure) {

@@ -1,0 +1,59 @@
+#include "follow_up/follow_up.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "printing/print_pages.h"
+#include "printing/printout.h"
+#include "site/make_site.h"
+
+namespace golf {
+
+void FollowUps::begin(const FollowUp& follow_up) {
+  pending_ = follow_up;
+  begun_ = true;
+  if (pending_.print_job.empty() || !printer_paper_) return;
+  PrintSettings settings = PrintSettings::from_environment();
+  if (!settings.keep_pdf && settings.queue.empty()) {
+    pending_.print_job = {};  // LPT1.TXT alone
+    return;
+  }
+  printer_paper_->begin_capture();
+}
+
+FollowUps::Said FollowUps::end() {
+  if (!begun_) return {};
+  begun_ = false;
+  Said said;
+  said.site = refresh_site();
+  said.printer = end_print_job();
+  pending_ = {};
+  return said;
+}
+
+std::string FollowUps::end_print_job() {
+  if (pending_.print_job.empty() || !printer_paper_) return {};
+  std::string text = printer_paper_->end_capture();
+  try {
+    Printed printed = print_pages(env_, folder_, pending_.print_job, printer_pages(text),
+                                  PrintSettings::from_environment());
+    if (printed.note.empty() || printed.note == printer_note_) return {};
+    return printer_note_ = printed.note;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
+std::string FollowUps::refresh_site() {
+  if (!pending_.refreshes_site) return {};
+  const char* site_folder = std::getenv("GOLF_SITE");
+  if (!site_folder || !*site_folder) return {};
+  try {
+    make_site(env_, folder_, site_folder);
+    return {};
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
+}  // namespace golf

@@ -1,0 +1,52 @@
+// What follows a unit of work: its print job and the club's pages. The menu
+// names for each selection what follows it; a tool names what follows its
+// unit the same way. One run keeps one FollowUps.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/env.h"
+#include "storage/text_file.h"
+
+namespace golf {
+
+// What follows one unit (or one menu selection's units).
+struct FollowUp {
+  // The print job its printed text makes ("report-run"), or empty: none.
+  std::string_view print_job;
+  // Whether GOLF_SITE's pages are made again after it.
+  bool refreshes_site = false;
+};
+
+class FollowUps {
+ public:
+  // The club in `folder` of `env`, printing on `printer_paper` (LPT1.TXT;
+  // null for a tool that prints nothing).
+  FollowUps(Env& env, std::string folder, TextFile* printer_paper)
+      : env_(env), folder_(std::move(folder)), printer_paper_(printer_paper) {}
+
+  // Starts keeping the printer's text apart for the print job, if any.
+  void begin(const FollowUp& follow_up);
+  // Does what follows the units since `begin`, once: the site made again,
+  // the PDF made and sent. Says what went wrong, in plain words: "" when
+  // nothing did (a paper size the helper did not know is told once a run).
+  struct Said {
+    std::string site;     // shown as "SITE: <reason>"
+    std::string printer;  // shown as "PRINTER: <reason>"
+  };
+  Said end();
+
+ private:
+  std::string end_print_job();
+  std::string refresh_site();
+
+  Env& env_;
+  std::string folder_;
+  TextFile* printer_paper_;
+  FollowUp pending_;
+  bool begun_ = false;
+  std::string printer_note_;  // what the printout helper told, once a run
+};
+
+}  // namespace golf
