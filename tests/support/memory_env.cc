@@ -47,7 +47,12 @@ class MemoryFile : public File {
   void sync() override {
     env_.operation(path_);
     MemoryEnv::Node& node = env_.node(path_);
-    node.durable = node.current;
+    if (node.durable_then_unflushed) {
+      for (const MemoryEnv::Change& change : node.unflushed) apply_change(node.durable, change);
+    } else {
+      node.durable = node.current;
+      node.durable_then_unflushed = true;
+    }
     node.unflushed.clear();
   }
 
@@ -92,7 +97,7 @@ class HookedFile : public File {
 }  // namespace
 
 MemoryEnv::MemoryEnv(const Files& files) {
-  for (const auto& [name, data] : files) nodes_[name] = {data, data, true, true, {}};
+  for (const auto& [name, data] : files) nodes_[name] = {data, data, true, true, {}, true};
 }
 
 // One club folder, the first name of every path: "club/GOLFDATA" is
@@ -169,6 +174,7 @@ std::unique_ptr<File> MemoryEnv::open(const std::string& path) {
     opened.current.clear();
     opened.unflushed.clear();
     if (!opened.durable_exists) opened.durable.clear();
+    opened.durable_then_unflushed = opened.durable.empty();
   }
   return std::make_unique<MemoryFile>(*this, path);
 }
@@ -191,6 +197,7 @@ void MemoryEnv::remove(const std::string& path) {
   Node& removed = node(path);
   removed.exists = false;
   removed.current.clear();
+  removed.durable_then_unflushed = false;
 }
 
 Env::Kind MemoryEnv::kind_of(const std::string& path) {
@@ -249,6 +256,7 @@ void MemoryEnv::sync_folder(const std::string& folder) {
     if (!node.exists) {
       node.durable.clear();
       node.unflushed.clear();
+      node.durable_then_unflushed = true;
     }
   }
 }

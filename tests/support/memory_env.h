@@ -67,6 +67,11 @@ class MemoryEnv : public Env {
     bool exists = false;
     bool durable_exists = false;
     std::vector<Change> unflushed;
+    // Whether `durable` with `unflushed` applied is `current`: a sync then
+    // applies only what changed (a journal flushed at every round is not
+    // copied whole each time). False once a file is made again over bytes
+    // the disk still holds.
+    bool durable_then_unflushed = true;
   };
   Node& node(const std::string& path) { return nodes_[name_of(path)]; }
   // Counts an operation on `path`; throws when it is the one to fail.
