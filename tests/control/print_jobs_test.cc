@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/command.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/session.h"
@@ -20,16 +21,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  pclose(pipe);
-  return out;
-}
 
 // A page's words line by line: blanks between words may differ, the words
 // and their order count.

@@ -16,9 +16,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace golf {
+
+using golf::testing::output_of;
 namespace {
 
 using ::testing::HasSubstr;
@@ -124,15 +127,6 @@ TEST_F(PrintoutTest, APrintServiceThatNeverAnswersIsGivenUp) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   unsetenv("CUPS_SERVER");
   close(listening);
-}
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  pclose(pipe);
-  return out;
 }
 
 // The height of the first word's box on page 1, as pdftotext -bbox tells.

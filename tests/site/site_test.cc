@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "site/make_site.h"
+#include "support/command.h"
 #include "support/course.h"
 #include "support/csv.h"
 #include "support/kills.h"
@@ -239,14 +240,9 @@ TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
 
 // What a command prints on its standard output and standard error, and its
 // exit status.
-std::pair<std::string, int> output_of(const std::string& command) {
-  std::string text;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {"", -1};
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  int status = pclose(pipe);
-  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+std::pair<std::string, int> output_and_status(const std::string& command) {
+  CommandOutput output = run_command(command, /*with_errors=*/true);
+  return {output.text, output.status};
 }
 
 TEST_F(SiteTest, EveryPageIsValidHtmlAndLinksOnlyWithinTheSite) {
@@ -256,10 +252,10 @@ TEST_F(SiteTest, EveryPageIsValidHtmlAndLinksOnlyWithinTheSite) {
   for (const auto& [name, bytes] : site_of(site)) {
     if (!name.ends_with(".html")) continue;
     std::string path = site + "/" + name;
-    auto [tidy, tidy_status] = output_of("tidy -q -e -utf8 '" + path + "'");
+    auto [tidy, tidy_status] = output_and_status("tidy -q -e -utf8 '" + path + "'");
     EXPECT_EQ(tidy, "") << name;
     EXPECT_EQ(tidy_status, 0) << name;
-    auto [parse, parse_status] = output_of(
+    auto [parse, parse_status] = output_and_status(
         "/usr/bin/python3 -c 'import html5lib, sys; "
         "html5lib.HTMLParser(strict=True).parse(open(sys.argv[1], \"rb\"))' '" +
         path + "'");
@@ -273,7 +269,7 @@ TEST_F(SiteTest, EveryPageIsValidHtmlAndLinksOnlyWithinTheSite) {
 
 // Chromium, headless, on `url`: the DOM once the page's scripts have run.
 std::pair<std::string, int> in_chromium(const std::string& url) {
-  return output_of(
+  return output_and_status(
       "chromium --headless --no-sandbox --disable-gpu --allow-file-access-from-files "
       "--enable-logging=stderr --v=0 --virtual-time-budget=5000 --dump-dom '" +
       url + "'");
@@ -290,12 +286,12 @@ TEST_F(SiteTest, InABrowserThePagesLoadCleanAndTheListSortsOnAClick) {
   }
   // Printed, the list keeps every column on the page's width.
   std::string pdf = out.path() + "/index.pdf";
-  auto [printed, print_status] = output_of(
+  auto [printed, print_status] = output_and_status(
       "chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer "
       "--print-to-pdf='" +
       pdf + "' 'file://" + site + "/index.html'");
   ASSERT_EQ(print_status, 0) << printed;
-  auto [text, text_status] = output_of("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  auto [text, text_status] = output_and_status("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
   EXPECT_THAT(
       text, ::testing::ContainsRegex("Name +Handicap +Games +Season average +Season best +Best\n"));
   // A page of the test's own clicks each heading of the list in a frame and
