@@ -23,16 +23,6 @@ namespace {
 
 constexpr const char* kFolder = "club";
 
-// The files a take-back puts back; a missing one and an empty one are alike.
-Files record_files(Env& env, const std::string& folder) {
-  Files all = club_files(env, folder);
-  Files records;
-  for (const char* name :
-       {club_file::kPlayers, club_file::kHistory, club_file::kCourse, club_file::kIndex})
-    if (all.count(name)) records[name] = all[name];
-  return records;
-}
-
 // A run of `actions` random steps of a season, each a menu selection with
 // its whole dialogue: players added, posting days, away rounds, maintenance
 // visits, report runs, lists, histories, and at the end, two times in three,

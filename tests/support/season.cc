@@ -91,6 +91,14 @@ Files club_files(Env& env, const std::string& folder) {
   return files;
 }
 
+Files record_files(Env& env, const std::string& folder) {
+  Files all = club_files(env, folder);
+  Files records;
+  for (const std::string& name : undo_log_files().names)
+    if (all.count(name)) records[name] = all[name];
+  return records;
+}
+
 void run_script(Env& env, const std::string& folder, const std::vector<std::string>& script,
                 const std::function<void()>& after_unit) {
   setenv("GOLF_PDF", "off", 1);  // the PDFs are beside the files these runs are about

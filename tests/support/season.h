@@ -22,6 +22,9 @@ std::vector<std::string> season_script(const std::string& season_end);
 // read as 0, so runs at different times compare equal.
 Files club_files(Env& env, const std::string& folder);
 
+// The same for the record files alone (what golf undo puts back).
+Files record_files(Env& env, const std::string& folder);
+
 // Runs `script` on `folder` of `env`; `after_unit` is called after every
 // committed unit.
 void run_script(Env& env, const std::string& folder, const std::vector<std::string>& script,

@@ -8,6 +8,7 @@
 
 #include "storage/undo_log.h"
 #include "support/course.h"
+#include "support/season.h"
 #include "support/session.h"
 
 namespace golf::testing {
@@ -16,13 +17,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
-const char* const kRecordFiles[] = {"GOLFDATA", "GOLFHIST", "GOLFCLUB", "GOLF.INX"};
-
-std::map<std::string, std::string> record_files(const TempFolder& folder) {
-  std::map<std::string, std::string> files;
-  for (const char* name : kRecordFiles)
-    if (folder.exists(name) && !folder.read(name).empty()) files[name] = folder.read(name);
-  return files;
+// The files a take-back puts back; a missing one and an empty one are alike.
+Files record_files(const TempFolder& folder) {
+  return golf::testing::record_files(Env::posix(), folder.path());
 }
 
 // The club created, SMITH and JONES added, and a posting day with its
