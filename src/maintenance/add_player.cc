@@ -75,7 +75,7 @@ void add_player(Screen& screen, Club& club) {
     reset_season_values(player);
     set_active(club.player_file, true);
     std::optional<std::string> answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");
-    if (!answer || *answer == "END") return;
+    if (!answer || *answer == kEndOfNames) return;
     if (answer->empty()) continue;
     // The typed name goes into the buffer's name field: it is the name stored.
     set_player_name(club.player_file, *answer);

@@ -116,7 +116,7 @@ void file_maintenance(Screen& screen, Club& club) {
   for (;;) {
     screen.text("FILE MAINTENANCE").end_line();
     std::optional<std::string> answer = screen.ask("ENTER NAME OR END ");
-    if (!answer || *answer == "END") return;
+    if (!answer || *answer == kEndOfNames) return;
     // The heading is logged for every name typed, found or not: a unit of
     // its own, so that no prompt is asked while it is held back.
     log_maintenance_heading(club.posting_log, club.posting_date);

@@ -9,7 +9,7 @@ void name_search(Screen& screen, const Club& club) {
   for (;;) {
     screen.blank_line();
     std::optional<std::string> answer = screen.ask("SEARCH... ENTER 1ST FEW CHAR OF NAME OR END ");
-    if (!answer || *answer == "END") return;
+    if (!answer || *answer == kEndOfNames) return;
     if (answer->empty()) continue;
     for (int r = kFirstPlayerRecord; r <= club.record_count; ++r) {
       std::string_view name = club.names[r];
@@ -23,7 +23,7 @@ void show_player_history(Screen& screen, Club& club) {
   for (;;) {
     screen.blank_line();
     std::optional<std::string> answer = screen.ask("HISTORY... ENTER PLAYER NAME OR END ");
-    if (!answer || *answer == "END") return;
+    if (!answer || *answer == kEndOfNames) return;
     std::optional<int> record = find_player(club.lookup(), *answer);
     if (!record) {
       screen.text(*answer).text(" NOT ON FILE").end_line();

@@ -7,7 +7,7 @@ std::optional<int> ask_for_player(
     const std::function<std::optional<NamedRecord>(const std::string& answer)>& find) {
   for (;;) {
     std::optional<std::string> answer = screen.ask(prompt);
-    if (!answer || *answer == "END") return std::nullopt;
+    if (!answer || *answer == kEndOfNames) return std::nullopt;
     std::optional<NamedRecord> found = find(*answer);
     if (!found) {
       screen.text(*answer).text(" NOT ON FILE").end_line();

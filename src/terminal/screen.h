@@ -16,6 +16,9 @@
 
 namespace golf {
 
+// Typed at a name prompt, it ends the prompt: no player can be named so.
+inline constexpr std::string_view kEndOfNames = "END";
+
 class Screen : public TextOut {
  public:
   explicit Screen(Terminal& terminal) : terminal_(terminal) {}

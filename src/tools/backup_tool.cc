@@ -56,6 +56,7 @@ int restore_tool(Env& env, const std::string& folder, const std::string& backup,
   }
   restore_club(env, backup, folder);
   say("CLUB FILES RESTORED FROM " + backup);
+  follow_up_tool_unit(env, folder);
   return 0;
 }
 

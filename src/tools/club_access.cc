@@ -6,6 +6,7 @@
 
 #include "database/club.h"
 #include "database/club_files.h"
+#include "follow_up/follow_up.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
 
@@ -48,6 +49,12 @@ bool apply_pending_journal(Env& env, const std::string& folder) {
   Journal::Recovery recovery = Journal(env, folder, club_file_names()).recover();
   if (recovery.damaged()) say(journal_damage_message(recovery.damaged_at));
   return !recovery.damaged();
+}
+
+void follow_up_tool_unit(Env& env, const std::string& folder) {
+  FollowUps follow_ups(env, folder, nullptr);
+  follow_ups.begin({.print_job = {}, .refreshes_site = true});
+  if (std::string site = follow_ups.end().site; !site.empty()) say("SITE: " + site);
 }
 
 bool show_problems(const std::vector<std::string>& problems) {

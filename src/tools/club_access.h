@@ -37,6 +37,10 @@ std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_
 // journal is damaged.
 bool apply_pending_journal(Env& env, const std::string& folder);
 
+// What follows a tool's unit that changed the record files: GOLF_SITE's
+// pages made again, a failure said as "SITE: <reason>".
+void follow_up_tool_unit(Env& env, const std::string& folder);
+
 // Says each problem on a line of its own; true when there is any.
 bool show_problems(const std::vector<std::string>& problems);
 

@@ -13,6 +13,7 @@
 #include "scoring/handicap.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
+#include "terminal/screen.h"
 #include "text/format.h"
 #include "tools/club_access.h"
 
@@ -30,7 +31,9 @@ struct CsvRow {
 
 // The rows of `text`: cells separated by commas, quoted cells with doubled
 // quotes inside and line ends of their own; rows end with "\n" or "\r\n".
-std::vector<CsvRow> read_csv(std::string_view text) {
+// A quote never closed would swallow every row after it: `unclosed_at`
+// gets the line it opens on, and no rows are given.
+std::vector<CsvRow> read_csv(std::string_view text, int& unclosed_at) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's BOM
   std::vector<CsvRow> rows;
   CsvRow row{1, {""}};
@@ -50,6 +53,7 @@ std::vector<CsvRow> read_csv(std::string_view text) {
       }
     } else if (c == '"') {
       quoted = true;
+      unclosed_at = line;
     } else if (c == ',') {
       row.cells.emplace_back();
     } else if (c == '\n' || c == '\r') {
@@ -60,6 +64,8 @@ std::vector<CsvRow> read_csv(std::string_view text) {
       row.cells.back() += c;
     }
   }
+  if (quoted) return {};
+  unclosed_at = 0;
   if (row.cells.size() > 1 || !row.cells[0].empty()) rows.push_back(std::move(row));
   // Rows with nothing in them (a spreadsheet's blank lines) are no rows.
   std::erase_if(rows, [](const CsvRow& r) {
@@ -123,6 +129,8 @@ std::optional<std::vector<NewPlayer>> players_of(const std::vector<CsvRow>& rows
     std::optional<int16_t> handicap = parse_whole_number(entry);
     if (name.empty()) {
       refuse(row.line, "no name");
+    } else if (name == kEndOfNames) {
+      refuse(row.line, "END ends every name prompt: no player can be named so");
     } else if (find_player(club.lookup(), name)) {
       refuse(row.line, stored + " ALREADY ON FILE");
     } else if (auto [at, added] = line_of_name.try_emplace(stored, row.line); !added) {
@@ -153,7 +161,13 @@ std::string read_member_list(Env& env, const std::string& file) {
 
 int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
   if (!require_a_club(env, folder)) return 1;
-  std::vector<CsvRow> rows = read_csv(read_member_list(env, file));
+  int unclosed_at = 0;
+  std::vector<CsvRow> rows = read_csv(read_member_list(env, file), unclosed_at);
+  if (unclosed_at > 0) {
+    say(file + ": line " + std::to_string(unclosed_at) +
+        ": a quote that is never closed: nothing added");
+    return 1;
+  }
   Club club(folder, env);
   switch (club.open_files()) {
     case Club::Opened::kInUse:
@@ -180,6 +194,7 @@ int import_players(Env& env, const std::string& folder, const std::string& file,
   club.commit_unit(std::to_string(players->size()) + " PLAYERS IMPORTED");  // all, or none
   club.close_files();
   say(std::to_string(players->size()) + " PLAYERS ADDED");
+  follow_up_tool_unit(env, folder);
   return 0;
 }
 

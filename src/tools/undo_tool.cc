@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "database/club_undo.h"
-#include "follow_up/follow_up.h"
 #include "tools/club_access.h"
 
 namespace golf {
@@ -78,11 +77,9 @@ int undo_tool(Env& env, const std::string& folder, size_t count, bool yes) {
     say("NOTHING TAKEN BACK");
     return 1;
   }
-  FollowUps follow_ups(env, folder, nullptr);
-  follow_ups.begin({.print_job = {}, .refreshes_site = true});
   take_back_units(env, folder, *log, count);
   for (size_t i = 0; i < count; ++i) say("TAKEN BACK: " + log->entries[kept - 1 - i].entry.what);
-  if (std::string site = follow_ups.end().site; !site.empty()) say("SITE: " + site);
+  follow_up_tool_unit(env, folder);
   return 0;
 }
 

@@ -203,16 +203,20 @@ TEST_F(SiteTest, AReportRunRefreshesTheSiteOfGolfSiteWithoutAWord) {
   EXPECT_EQ(failed.status, 0);
 }
 
-TEST_F(SiteTest, GolfUndoRefreshesTheSiteOfGolfSite) {
+TEST_F(SiteTest, TheToolsThatChangeTheRecordFilesRefreshTheSiteOfGolfSite) {
   std::string site = out.path() + "/site";
   ASSERT_EQ(run_binary(club, "3\n8\n").status, 0);  // a report run to take back
   setenv("GOLF_SITE", site.c_str(), 1);
   SessionResult undo = run_tool_apart(club, {"undo", "--yes"});
-  unsetenv("GOLF_SITE");
   EXPECT_EQ(undo.status, 0) << undo.errors;
   EXPECT_THAT(undo.errors, HasSubstr("TAKEN BACK: REPORT RUN"));
   EXPECT_THAT(undo.errors, Not(HasSubstr("SITE:")));
   EXPECT_TRUE(fs::exists(site + "/index.html"));
+  club.write("members.csv", "name\nNEWCOMER\n");
+  SessionResult import = run_tool_apart(club, {"import", "players", "members.csv"});
+  unsetenv("GOLF_SITE");
+  EXPECT_EQ(import.status, 0) << import.errors;
+  EXPECT_THAT(out.read("site/index.html"), HasSubstr("NEWCOMER"));
 }
 
 TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {

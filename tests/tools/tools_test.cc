@@ -505,6 +505,17 @@ TEST(ImportPlayers, ABadRowAddsNothingAndIsNamedByItsLine) {
             "members.csv: line 6: JONES              is on line 2 already\n"
             "members.csv: line 7: the handicap '31000' is not one a player can be added with\n");
   EXPECT_EQ(club.read("GOLFDATA"), base_club());
+  // END ends every name prompt: such a player could never be reached.
+  club.write("members.csv", "name\nJONES\n  END \n");
+  SessionResult end = run_tool_apart(club, {"import", "players", "members.csv"});
+  EXPECT_EQ(end.errors,
+            "members.csv: line 3: END ends every name prompt: no player can be named so\n");
+  // A quote never closed would swallow the rows after it into one name.
+  club.write("members.csv", "name,handicap\nJONES,1\n\"UNCLOSED,5\nGOOD ONE,2\n");
+  SessionResult unclosed = run_tool_apart(club, {"import", "players", "members.csv"});
+  EXPECT_EQ(unclosed.status, 1);
+  EXPECT_EQ(unclosed.errors, "members.csv: line 3: a quote that is never closed: nothing added\n");
+  EXPECT_EQ(club.read("GOLFDATA"), base_club());
   club.write("members.csv", "first,last\nA,B\n");
   SessionResult headless = run_tool_apart(club, {"import", "players", "members.csv"});
   EXPECT_EQ(headless.errors, "members.csv: line 1 has no column 'name'\n");
