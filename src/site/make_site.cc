@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 
 #include "site/site_data.h"
 #include "site/site_pages.h"
@@ -14,6 +15,11 @@ namespace {
 
 constexpr const char* kPlayers = "players";
 constexpr const char* kSiteFiles[] = {"index.html", "holes.html", "data.json", "style.css"};
+// A site is made beside the old one under the old one's name with this
+// ending (then -2, -3, ...): such a folder holding nothing but a site's
+// files is the program's own, and one a kill left behind (half made, or the
+// old site half removed) goes with the next run.
+constexpr const char* kFreshEnding = ".new";
 
 bool is_player_page(const std::string& name) {
   return name.size() > 5 && name.ends_with(".html") &&
@@ -67,6 +73,41 @@ void remove_site(Env& env, const std::string& folder) {
   env.remove_folder(folder);
 }
 
+// The folder the site is named by: "X/", "X/." and "X/./" are X. An empty
+// name, or one that names no folder of its own (".", "..", "/"), is refused.
+std::string site_folder_named(const std::string& given) {
+  std::filesystem::path path = std::filesystem::path(given).lexically_normal();
+  std::string folder = path.string();
+  while (folder.size() > 1 && folder.ends_with("/")) folder.pop_back();
+  std::string last = std::filesystem::path(folder).filename().string();
+  if (given.empty()) throw Refusal("golf site", "no folder named: nothing made");
+  if (folder == "/" || last == "." || last == "..")
+    throw Refusal(given, "names no folder a site can be made in");
+  return folder;
+}
+
+// Whether `name` (in the site's parent) is `site` + ".new", ".new-2", ...
+bool is_fresh_name_of(const std::string& name, const std::string& site) {
+  std::string base = site + kFreshEnding;
+  if (name == base) return true;
+  if (!name.starts_with(base + "-") || name.size() == base.size() + 1) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the folders a killed run left beside the site.
+void remove_leftovers(Env& env, const std::string& site_folder) {
+  std::filesystem::path path(site_folder);
+  std::string parent = path.has_parent_path() ? path.parent_path().string() : ".";
+  std::string site = path.filename().string();
+  for (const std::string& name : env.list_folder(parent)) {
+    std::string leftover = path_in(parent, name);
+    if (is_fresh_name_of(name, site) && env.kind_of(leftover) == Env::Kind::kFolder &&
+        holds_only_a_site(env, leftover))
+      remove_site(env, leftover);
+  }
+}
+
 void write_new_file(Env& env, const std::string& path, const std::string& bytes) {
   std::unique_ptr<File> file = env.open(path);
   file->write(0, bytes);
@@ -75,15 +116,16 @@ void write_new_file(Env& env, const std::string& path, const std::string& bytes)
 }  // namespace
 
 int make_site(Env& env, const std::string& club_folder, const std::string& site_folder_given) {
-  std::string site_folder = site_folder_given;
-  while (site_folder.size() > 1 && site_folder.ends_with("/")) site_folder.pop_back();
+  std::string site_folder = site_folder_named(site_folder_given);
   refuse_unless_a_site(env, site_folder);
+  remove_leftovers(env, site_folder);
   std::string made = local_date_time(std::time(nullptr));
   SiteData site = read_site_data(env, club_folder);
 
   // Made whole under a name never used, beside the site.
-  std::string fresh = first_free_name(
-      site_folder + ".new", "", [&](const std::string& name) { return env.create_folder(name); });
+  std::string fresh = first_free_name(site_folder + kFreshEnding, "", [&](const std::string& name) {
+    return env.create_folder(name);
+  });
   env.create_folder(path_in(fresh, kPlayers));
   make_site_files(site, made, [&](const std::string& name, const std::string& bytes) {
     write_new_file(env, path_in(fresh, name), bytes);

@@ -242,6 +242,27 @@ TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
   EXPECT_TRUE(saw_old);
 }
 
+// Whatever a kill leaves beside the site (a site half made, an old one half
+// removed) goes with the next run, and nothing else of the folder does.
+TEST_F(SiteTest, TheNextRunRemovesWhatAKilledOneLeftBesideTheSite) {
+  std::string site = out.path() + "/site";
+  ASSERT_EQ(make(site).status, 0);
+  out.write("site.new-notes", "the official's own");
+  size_t changes = changes_made([&](Env& env) { make_site(env, club.path(), site); });
+  for (size_t n = 1; n <= changes; ++n) {
+    ASSERT_TRUE(killed_before_change(n, [&](Env& env) { make_site(env, club.path(), site); }));
+    ASSERT_EQ(make(site + "/.").status, 0) << "killed before change " << n;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out.path()))
+      names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"site", "site.new-notes"})) << "change " << n;
+  }
+  SessionResult empty = run_tool_apart(club, {"site", ""});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.errors, "golf site: no folder named: nothing made\n");
+  EXPECT_FALSE(fs::exists(club.file(".new")));
+}
+
 // What a command prints on its standard output and standard error, and its
 // exit status.
 std::pair<std::string, int> output_and_status(const std::string& command) {
