@@ -6,6 +6,7 @@
 #include "printing/print_pages.h"
 #include "printing/printout.h"
 #include "site/make_site.h"
+#include "text/utf8.h"
 
 namespace golf {
 
@@ -24,9 +25,10 @@ void FollowUps::begin(const FollowUp& follow_up) {
 FollowUps::Said FollowUps::end() {
   if (!begun_) return {};
   begun_ = false;
+  // A print service's or the system's words: shown, never obeyed.
   Said said;
-  said.site = refresh_site();
-  said.printer = end_print_job();
+  said.site = blank_control_bytes(refresh_site());
+  said.printer = blank_control_bytes(end_print_job());
   pending_ = {};
   return said;
 }

@@ -6,6 +6,7 @@
 #include "storage/checksum.h"
 #include "storage/file_error.h"
 #include "storage/little_endian.h"
+#include "text/utf8.h"
 
 namespace golf {
 
@@ -116,7 +117,9 @@ std::optional<UndoEntry> decode_body(std::string_view body) {
   BodyReader in(body);
   UndoEntry entry;
   entry.time = static_cast<int64_t>(in.number(kTimeBytes));
-  entry.what = in.text(in.number(kWhatLengthBytes));
+  // Words from a file: they reach the screen, the posting log and the
+  // tools' messages, so no control character of them ever does.
+  entry.what = blank_control_bytes(in.text(in.number(kWhatLengthBytes)));
   auto files = in.number(kFileCountBytes);
   for (uint64_t f = 0; f < files && in.sound(); ++f) {
     FileBefore file;

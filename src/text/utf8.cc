@@ -58,19 +58,28 @@ std::string_view utf8_prefix(std::string_view text, size_t max_bytes) {
   return text.substr(0, end);
 }
 
+bool is_c1_control_at(std::string_view text, size_t i) {
+  return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
 bool holds_control_bytes(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if ((byte != 0 && byte < 32) || byte == 127) return true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte != 0 && byte < 32) || byte == 127 || is_c1_control_at(text, i)) return true;
   }
   return false;
 }
 
 std::string blank_control_bytes(std::string_view text) {
   std::string blanked(text);
-  for (char& c : blanked) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) c = ' ';
+  for (size_t i = 0; i < blanked.size(); ++i) {
+    auto byte = static_cast<unsigned char>(blanked[i]);
+    if (is_c1_control_at(blanked, i))
+      blanked[i] = blanked[i + 1] = ' ';
+    else if (byte < 32 || byte == 127)
+      blanked[i] = ' ';
   }
   return blanked;
 }
@@ -87,7 +96,7 @@ std::string shown_text(std::string_view stored) {
     auto byte = static_cast<unsigned char>(stored[i]);
     if (length == 1 && byte >= 0x80)
       shown += "\xEF\xBF\xBD";
-    else if (byte < 32 || byte == 127)
+    else if (byte < 32 || byte == 127 || is_c1_control_at(stored, i))
       shown += ' ';
     else
       shown.append(stored.substr(i, length));

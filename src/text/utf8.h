@@ -15,15 +15,21 @@ size_t utf8_length_at(std::string_view text, size_t i);
 // The columns `text` takes on the screen or on paper.
 int text_columns(std::string_view text);
 
-// Whether `text` holds a control byte other than zero (1-31, or 127): bytes
-// a stored text must never send to a terminal, a printer or a spreadsheet.
+// Whether a C1 control character (U+0080 to U+009F, such as U+009B, a
+// one-character CSI) starts at byte `i` of `text`.
+bool is_c1_control_at(std::string_view text, size_t i);
+
+// Whether `text` holds a control character other than the zero byte (bytes
+// 1-31 and 127, and the C1 controls): what a stored or outside text must
+// never send to a terminal, a printer, a log or a spreadsheet.
 bool holds_control_bytes(std::string_view text);
-// The text with every byte below 32 and the byte 127 as a blank.
+// The text with every byte below 32, the byte 127 and each byte of a C1
+// control as a blank (so it keeps its length in bytes).
 std::string blank_control_bytes(std::string_view text);
 
 // A stored text as the web pages and CSV cells show it: blanks and zero
-// bytes at the end dropped, control bytes as blanks, bytes that are not
-// UTF-8 as U+FFFD.
+// bytes at the end dropped, control characters as a blank each, bytes that
+// are not UTF-8 as U+FFFD.
 std::string shown_text(std::string_view stored);
 
 // The longest start of `text` of at most `max_bytes` bytes that does not cut

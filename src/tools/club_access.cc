@@ -9,12 +9,15 @@
 #include "follow_up/follow_up.h"
 #include "storage/file_error.h"
 #include "storage/journal.h"
+#include "text/utf8.h"
 
 namespace golf {
 
 void say(const std::string& message) {
   std::fflush(stdout);  // data said before stays before
-  std::fprintf(stderr, "%s\n", message.c_str());
+  // Messages carry names, paths and words from files and other programs:
+  // none of their control characters reaches the terminal.
+  std::fprintf(stderr, "%s\n", blank_control_bytes(message).c_str());
 }
 
 std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder) {

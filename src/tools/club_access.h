@@ -12,7 +12,8 @@
 namespace golf {
 
 // Says a message, problem or refusal: on standard error, a line of its
-// own (standard output holds a tool's data only).
+// own (standard output holds a tool's data only), control characters as
+// blanks.
 void say(const std::string& message);
 
 // The folder as a person finds it: its full path where the system tells.

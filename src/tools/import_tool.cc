@@ -15,6 +15,7 @@
 #include "storage/journal.h"
 #include "terminal/screen.h"
 #include "text/format.h"
+#include "text/utf8.h"
 #include "tools/club_access.h"
 
 namespace golf {
@@ -75,12 +76,16 @@ std::vector<CsvRow> read_csv(std::string_view text, int& unclosed_at) {
   return rows;
 }
 
-// A cell as a typed answer: control characters dropped, blanks around it
-// left out.
+// A cell as a typed answer: control characters (C0 and C1) dropped, blanks
+// around it left out.
 std::string as_typed(const std::string& cell) {
   std::string kept;
-  for (char c : cell)
-    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+  for (size_t i = 0; i < cell.size(); ++i) {
+    if (is_c1_control_at(cell, i))
+      ++i;  // both of its bytes
+    else if (static_cast<unsigned char>(cell[i]) >= 32 && cell[i] != 127)
+      kept += cell[i];
+  }
   return std::string(trim_blanks(kept));
 }
 

@@ -68,8 +68,16 @@ TEST(Links, ALinkPlantedAtTheNextPdfsNameIsNeitherFollowedNorReplaced) {
 
 TEST(StoredNames, FormulasExportAsTextAndControlBytesNeverLeaveAsTheyAre) {
   TempFolder club;
-  const std::string names[] = {"=HYPERLINK(\"x\")", "+1",      "-2", "@SUM(A1)", "\tTAB", "\rCR",
-                               "RED\x1b[31mX",      "BELL\x07"};
+  const std::string names[] = {"=HYPERLINK(\"x\")",
+                               "+1",
+                               "-2",
+                               "@SUM(A1)",
+                               "\tTAB",
+                               "\rCR",
+                               "RED\x1b[31mX",
+                               "BELL\x07",
+                               "CSI\xC2\x9B"
+                               "31mX"};
   std::vector<PlayerFixture> players;
   for (const std::string& name : names) players.push_back({.name = name});
   club.write("GOLFDATA", player_file(players));
@@ -78,22 +86,26 @@ TEST(StoredNames, FormulasExportAsTextAndControlBytesNeverLeaveAsTheyAre) {
   SessionResult csv = run_binary(club, "", {"export", "players"});
   EXPECT_EQ(csv.status, 0);
   for (const char* cell : {"\"'=HYPERLINK(\"\"x\"\")\"", "\"'+1\"", "\"'-2\"", "\"'@SUM(A1)\"",
-                           "\"' TAB\"", "\"' CR\"", "\"RED [31mX\"", "\"BELL \""})
+                           "\"' TAB\"", "\"' CR\"", "\"RED [31mX\"", "\"BELL \"", "\"CSI 31mX\""})
     EXPECT_THAT(csv.screen, HasSubstr(cell)) << cell;
   EXPECT_THAT(csv.screen, Not(HasSubstr("\x1b")));
+  EXPECT_THAT(csv.screen, Not(HasSubstr("\xC2\x9B")));
 
   // The name search, the player list on paper: blanks in their place.
-  SessionResult run = run_binary(club, "7\nR\nB\nEND\n9\nN\n8\n");
+  SessionResult run = run_binary(club, "7\nR\nB\nC\nEND\n9\nN\n8\n");
   EXPECT_THAT(run.screen, HasSubstr("RED [31mX"));
+  EXPECT_THAT(run.screen, HasSubstr("CSI  31mX"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("\xC2\x9B")));
   EXPECT_THAT(run.screen, Not(HasSubstr("\x1b")));
   EXPECT_THAT(run.screen, Not(HasSubstr("\x07")));
   std::string paper = club.read("LPT1.TXT");
   EXPECT_THAT(paper, HasSubstr("RED [31mX"));
   EXPECT_THAT(paper, Not(HasSubstr("\x1b")));
+  EXPECT_THAT(paper, Not(HasSubstr("\xC2\x9B")));
 
   SessionResult check = run_binary(club, "", {"check"});
   EXPECT_EQ(check.status, 1);
-  for (int record : {6, 7, 8, 9})
+  for (int record : {6, 7, 8, 9, 10})
     EXPECT_THAT(check.screen, HasSubstr("GOLFDATA: the name of player record " +
                                         std::to_string(record) + " holds control characters"));
 }

@@ -106,6 +106,18 @@ TEST(UndoLog, KeepsTheNewestEntriesWithinItsBoundAndItsFileWithinTwiceThat) {
   EXPECT_EQ(add(env, log, entry_named("after")), std::vector<std::string>{"after"});
 }
 
+// The words of a hand-made or damaged log reach the screen, the posting log
+// and the tools' messages: read back, no control character is left in them
+// (a newline would forge lines in GOLFPOST).
+TEST(UndoLog, ItsWordsAreReadWithEveryControlCharacterBlanked) {
+  MemoryEnv env;
+  UndoLog log("club/GOLF.UNDO", env);
+  EXPECT_EQ(add(env, log,
+                entry_named("EVIL\nFORGED\x1b[2J\xC2\x9B"
+                            "1m\x7F")),
+            std::vector<std::string>{"EVIL FORGED [2J  1m "});
+}
+
 TEST(UndoLog, ALogThatIsNotSoundIsReportedAndStartedAgain) {
   MemoryEnv env;
   UndoLog log("club/GOLF.UNDO", env);

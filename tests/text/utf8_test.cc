@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace golf {
 namespace {
 
@@ -25,6 +27,29 @@ TEST(Utf8, ValidCharactersTakeOneColumnAndOtherBytesOneEach) {
       {std::string("A\0C", 3), 3},
   };
   for (const ColumnCase& c : cases) EXPECT_EQ(text_columns(c.text), c.columns) << c.text;
+}
+
+// C0 and C1 controls, and 127, are what a text must never send anywhere:
+// U+009B alone is a whole control sequence introducer on many terminals.
+TEST(Utf8, ControlCharactersAreFoundAndBlankedC0AndC1Alike) {
+  struct Case {
+    std::string text, blanked, shown;
+    bool holds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"PLAIN \xC3\x89", "PLAIN \xC3\x89", "PLAIN \xC3\x89", false},
+           {"A\x1b[31m", "A [31m", "A [31m", true},
+           {"CSI\xC2\x9B"
+            "31m",
+            "CSI  31m", "CSI 31m", true},
+           {"NEL\xC2\x85X", "NEL  X", "NEL X", true},
+           {"NBSP\xC2\xA0X", "NBSP\xC2\xA0X", "NBSP\xC2\xA0X", false},  // printable
+           {"DEL\x7F", "DEL ", "DEL ", true},
+       }) {
+    EXPECT_EQ(holds_control_bytes(c.text), c.holds) << c.text;
+    EXPECT_EQ(blank_control_bytes(c.text), c.blanked) << c.text;
+    EXPECT_EQ(shown_text(c.text), c.shown) << c.text;
+  }
 }
 
 TEST(Utf8, PrefixNeverCutsACharacter) {
