@@ -33,10 +33,21 @@ std::string shown_folder(const std::string& folder) {
   return shown;
 }
 
+namespace {
+
+bool has_bytes(Env& env, const std::string& path) {
+  return env.exists(path) && env.open_to_read(path)->size() > 0;
+}
+
+}  // namespace
+
 bool require_a_club(Env& env, const std::string& folder) {
-  // No GOLFDATA, or an empty one (the creation was declined): no club.
-  std::string players = path_in(folder, club_file::kPlayers);
-  if (env.exists(players) && env.open_to_read(players)->size() > 0) return true;
+  // No GOLFDATA, or an empty one (the creation was declined), is no club;
+  // but a journal with units in it is one that a kill interrupted (a
+  // restore that had emptied GOLFDATA, say): it is the tool's to see.
+  if (has_bytes(env, path_in(folder, club_file::kPlayers)) ||
+      has_bytes(env, path_in(folder, Journal::kName)))
+    return true;
   say("NO CLUB FILES IN " + shown_folder(folder));
   return false;
 }
@@ -44,7 +55,9 @@ bool require_a_club(Env& env, const std::string& folder) {
 std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_journal) {
   if (!require_a_club(env, folder)) return nullptr;  // and nothing is made there
   std::unique_ptr<Lock> lock = lock_club(env, folder);
-  if (lock && apply_journal && !apply_pending_journal(env, folder)) return nullptr;
+  if (!lock || !apply_journal) return lock;
+  if (!apply_pending_journal(env, folder)) return nullptr;
+  if (!require_a_club(env, folder)) return nullptr;  // what the journal left
   return lock;
 }
 

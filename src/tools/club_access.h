@@ -19,8 +19,9 @@ void say(const std::string& message);
 // The folder as a person finds it: its full path where the system tells.
 std::string shown_folder(const std::string& folder);
 
-// Whether `folder` holds a club (a GOLFDATA with a record); when not,
-// "NO CLUB FILES IN <folder>" is said.
+// Whether `folder` holds a club (a GOLFDATA with a record, or a journal
+// with units an interrupted run or tool left); when not, "NO CLUB FILES IN
+// <folder>" is said.
 bool require_a_club(Env& env, const std::string& folder);
 
 // The lock; nullptr, with "THE CLUB FILES ARE IN USE" said, while a run holds it.

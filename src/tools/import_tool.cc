@@ -185,6 +185,10 @@ int import_players(Env& env, const std::string& folder, const std::string& file,
       break;
   }
   load_club(club);
+  if (club.record_count == 0) {  // what an interrupted unit in the journal left
+    say("NO CLUB FILES IN " + shown_folder(folder));
+    return 1;
+  }
   std::optional<std::vector<NewPlayer>> players = players_of(rows, club, file);
   if (!players) return 1;
   if (players->empty()) {

@@ -491,6 +491,32 @@ TEST(ImportPlayers, ASoundFileAddsThePlayersAsIfTypedInOneUnit) {
   EXPECT_THAT(found.screen, HasSubstr("HISTORY FOR : JONES"));
 }
 
+// A restore killed after it emptied GOLFDATA: the unit that puts the club
+// back waits in the journal. Every tool sees it: check names it, the others
+// apply it first, as the program does.
+TEST(Tools, AUnitWaitingInTheJournalIsSeenThoughGolfdataIsEmpty) {
+  TempFolder club;
+  make_club(club);
+  std::string players = club.read("GOLFDATA");
+  club.write("GOLFDATA", "");
+  club.write("GOLF.JNL", encode_unit({{FileChange::Kind::kWrite, "GOLFDATA", 0, players}}));
+  SessionResult check = run_tool_apart(club, {"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.errors, HasSubstr("GOLF.JNL: 1 units of work not yet in the club files"));
+  EXPECT_THAT(check.errors, Not(HasSubstr("NO CLUB FILES")));
+  SessionResult exported = run_tool_apart(club, {"export", "players"});
+  EXPECT_EQ(exported.status, 0) << exported.errors;
+  EXPECT_THAT(exported.screen, HasSubstr("SMITH"));
+  EXPECT_EQ(club.read("GOLFDATA"), players);
+  EXPECT_EQ(club.read("GOLF.JNL"), "");
+  // A journal that leaves no club is still no club.
+  TempFolder empty;
+  empty.write("GOLF.JNL", encode_unit({{FileChange::Kind::kTruncate, "GOLFDATA", 0, ""}}));
+  SessionResult none = run_tool_apart(empty, {"export", "players"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_THAT(none.errors, HasSubstr("NO CLUB FILES IN"));
+}
+
 TEST(ImportPlayers, ABadRowAddsNothingAndIsNamedByItsLine) {
   TempFolder club;
   club.write("GOLFDATA", base_club());
