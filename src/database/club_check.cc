@@ -86,6 +86,7 @@ class Checker {
     if (journal_pending_) return;
     UndoLogContents log = read_undo_log(env_, folder_);
     if (!log.problem.empty()) problem(log.problem);
+    if (!log.damage.empty()) problem(log.damage);
   }
 
   void check_course() {

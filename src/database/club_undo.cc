@@ -25,7 +25,8 @@ UndoLogContents read_undo_log(Env& env, const std::string& folder) {
   if (file->size() > kMaxUndoLogBytes)
     return {{},
             std::string(club_file::kUndo) + ": " + std::to_string(file->size()) +
-                " bytes, more than an undo log holds"};
+                " bytes, more than an undo log holds",
+            {}};
   UndoLogContents log = decode_undo_log(read_all(*file));
   if (log.problem.empty())
     log.problem = undo_log_misfit(log, undo_log_files(), [&](const std::string& name) {

@@ -9,10 +9,8 @@
 
 namespace golf {
 
-// The most GOLF.UNDO can hold: what it keeps, as much again of entries
-// dropped and not yet moved out, and one unit more. A longer one is not
-// read.
-constexpr int64_t kMaxUndoLogBytes = 3 * UndoLog::kMaxBytes;
+// The most GOLF.UNDO can hold; a longer one is not read.
+constexpr int64_t kMaxUndoLogBytes = UndoLog::kMaxReadBytes;
 
 // The entries of GOLF.UNDO in `folder` (none when it is missing), with a
 // problem when it is not sound or does not fit the record files as they

@@ -137,12 +137,53 @@ std::optional<UndoEntry> decode_body(std::string_view body) {
   return entry;
 }
 
+// The fewest bytes a body can hold: its time, the length of its words and
+// its file count.
+constexpr int64_t kLeastBodyBytes = kTimeBytes + kWhatLengthBytes + kFileCountBytes;
+
 // The length of the entry starting at `at` of a file of `size` bytes whose
-// entry header is `entry_header`; 0 when it would reach past the file.
+// entry header is `entry_header`; 0 when it would reach past the file or
+// its body is too short to be one (a tail of zero bytes is no chain of
+// empty entries).
 int64_t entry_length(std::string_view entry_header, int64_t at, int64_t size) {
   auto body = static_cast<int64_t>(get_little_endian(entry_header, 0, kLengthBytes));
   int64_t length = kEntryHeaderBytes + body;
-  return size - at >= length ? length : 0;
+  return body >= kLeastBodyBytes && size - at >= length ? length : 0;
+}
+
+// The chain of entries of a log's bytes, as the program and the tools both
+// read it: each entry's place and length, and whether its checksum holds;
+// `broken_at` is where the chain stops before the end (-1: it reaches it).
+struct Chain {
+  struct Link {
+    int64_t at;
+    int64_t length;
+    bool sound;
+  };
+  std::vector<Link> links;
+  int64_t broken_at = -1;
+};
+
+Chain chain_of(std::string_view bytes, int64_t first) {
+  Chain chain;
+  auto size = static_cast<int64_t>(bytes.size());
+  int64_t at = first;
+  while (at < size) {
+    int64_t length = size - at >= kEntryHeaderBytes
+                         ? entry_length(bytes.substr(static_cast<size_t>(at)), at, size)
+                         : 0;
+    if (length == 0) {
+      chain.broken_at = at;
+      return chain;
+    }
+    std::string_view body = bytes.substr(static_cast<size_t>(at + kEntryHeaderBytes),
+                                         static_cast<size_t>(length - kEntryHeaderBytes));
+    uint64_t stored =
+        get_little_endian(bytes, static_cast<size_t>(at) + kLengthBytes, kChecksumBytes);
+    chain.links.push_back({at, length, crc32_of(body) == stored});
+    at += length;
+  }
+  return chain;
 }
 
 // The bytes before the unit that a change from `from` to `to` covers.
@@ -254,30 +295,33 @@ UndoLogContents decode_undo_log(std::string_view bytes) {
     log.problem = std::string(UndoLog::kName) + ": not an undo log";
     return log;
   }
-  auto at = static_cast<int64_t>(get_little_endian(bytes, kFirstAt, kFirstBytes));
-  if (at < kHeaderBytes || at > size) {
+  auto first = static_cast<int64_t>(get_little_endian(bytes, kFirstAt, kFirstBytes));
+  if (first < kHeaderBytes || first > size) {
     log.problem = std::string(UndoLog::kName) + ": its first unit is past its end";
     return log;
   }
-  while (at < size) {
+  Chain chain = chain_of(bytes, first);
+  int64_t damaged_at = -1;
+  for (const Chain::Link& link : chain.links) {
     std::optional<UndoEntry> entry;
-    int64_t length = size - at >= kEntryHeaderBytes
-                         ? entry_length(bytes.substr(static_cast<size_t>(at)), at, size)
-                         : 0;
-    if (length > 0) {
-      std::string_view body = bytes.substr(static_cast<size_t>(at + kEntryHeaderBytes),
-                                           static_cast<size_t>(length - kEntryHeaderBytes));
-      uint64_t stored =
-          get_little_endian(bytes, static_cast<size_t>(at) + kLengthBytes, kChecksumBytes);
-      if (crc32_of(body) == stored) entry = decode_body(body);
-    }
+    if (link.sound)
+      entry = decode_body(bytes.substr(static_cast<size_t>(link.at + kEntryHeaderBytes),
+                                       static_cast<size_t>(link.length - kEntryHeaderBytes)));
     if (!entry) {
-      log.problem = std::string(UndoLog::kName) + ": the unit at byte " + std::to_string(at) +
-                    " is not sound";
-      return log;
+      // No unit before a damaged one can be taken back: only the newer ones.
+      damaged_at = link.at;
+      log.entries.clear();
+      continue;
     }
-    log.entries.push_back({at, std::move(*entry)});
-    at += length;
+    log.entries.push_back({link.at, std::move(*entry)});
+  }
+  if (chain.broken_at >= 0) {
+    log.problem = std::string(UndoLog::kName) + ": the unit at byte " +
+                  std::to_string(chain.broken_at) + " is not sound";
+  } else if (damaged_at >= 0) {
+    log.damage = std::string(UndoLog::kName) + ": the unit at byte " + std::to_string(damaged_at) +
+                 " is not sound: only the " + std::to_string(log.entries.size()) +
+                 " newer units can be taken back";
   }
   return log;
 }
@@ -320,20 +364,21 @@ void UndoLog::load() {
   loaded_ = true;
   kept_.clear();
   end_ = file_->size();
-  std::string head(kHeaderBytes, '\0');
-  if (end_ < kHeaderBytes || file_->read(0, head.data(), head.size()) != head.size() ||
-      !head.starts_with(kMark))
-    return;
-  auto at = static_cast<int64_t>(get_little_endian(head, kFirstAt, kFirstBytes));
-  std::string entry_header(kEntryHeaderBytes, '\0');
-  while (at >= kHeaderBytes && at < end_) {
-    file_->read(at, entry_header.data(), entry_header.size());
-    int64_t length = end_ - at >= kEntryHeaderBytes ? entry_length(entry_header, at, end_) : 0;
-    if (length == 0) break;
-    kept_.push_back({at, length});
-    at += length;
+  first_in_header_ = -1;
+  // Far longer than a log grows, or not one: started again at the next
+  // entry (the tools check it and refuse its take-back meanwhile).
+  if (end_ < kHeaderBytes || end_ > kMaxReadBytes) return;
+  std::string bytes = read_all(*file_);
+  if (!bytes.starts_with(kMark)) return;
+  first_in_header_ = static_cast<int64_t>(get_little_endian(bytes, kFirstAt, kFirstBytes));
+  if (first_in_header_ < kHeaderBytes || first_in_header_ > end_) return;
+  Chain chain = chain_of(bytes, first_in_header_);
+  if (chain.broken_at >= 0) return;
+  // A damaged entry and every older one are dropped by the next entry.
+  for (const Chain::Link& link : chain.links) {
+    if (!link.sound) kept_.clear();
+    if (link.sound) kept_.push_back({link.at, link.length});
   }
-  if (at != end_) kept_.clear();  // not sound: started again at the next entry
 }
 
 void UndoLog::stage(FileChange change, Unit& unit) {
@@ -373,7 +418,7 @@ void UndoLog::add(const UndoEntry& entry, Unit& unit) {
     stage({FileChange::Kind::kTruncate, {}, pending_.end, {}}, unit);
     return;
   }
-  if (drop > 0) stage({FileChange::Kind::kWrite, {}, 0, header(first)}, unit);
+  if (first != first_in_header_) stage({FileChange::Kind::kWrite, {}, 0, header(first)}, unit);
   stage({FileChange::Kind::kWrite, {}, end_, bytes}, unit);
 }
 
@@ -392,6 +437,7 @@ void UndoLog::apply_staged() {
     for (Kept& kept : kept_) kept.at -= pending_.moved_by;
   if (pending_.added.length > 0) kept_.push_back(pending_.added);
   end_ = pending_.end;
+  first_in_header_ = kept_.empty() ? end_ : kept_.front().at;
 }
 
 void UndoLog::sync() {

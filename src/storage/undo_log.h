@@ -53,9 +53,9 @@ std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* con
 // (applied after it and every later unit was taken back).
 Unit take_back(const UndoEntry& entry);
 
-// The entries of a GOLF.UNDO, oldest first, each with the byte where it
-// starts; `problem` says where the file is not sound (the entries before
-// it are given).
+// The entries of a GOLF.UNDO that can be taken back, oldest first, each
+// with the byte where it starts; `problem` says where the file is not sound
+// (the entries before it are given).
 struct UndoLogContents {
   struct Kept {
     int64_t at = 0;
@@ -63,6 +63,9 @@ struct UndoLogContents {
   };
   std::vector<Kept> entries;
   std::string problem;
+  // An older entry that is not sound, with sound ones after it: only those
+  // (`entries`) can be taken back. Not a problem for a take-back.
+  std::string damage;
 };
 UndoLogContents decode_undo_log(std::string_view bytes);
 
@@ -84,6 +87,9 @@ class UndoLog {
   static constexpr const char* kName = "GOLF.UNDO";
   static constexpr size_t kMaxEntries = 500;
   static constexpr int64_t kMaxBytes = int64_t{64} << 20;
+  // The most a log can hold: what it keeps, as much again of entries dropped
+  // and not yet moved out, and one unit more. A longer one is never read.
+  static constexpr int64_t kMaxReadBytes = 3 * kMaxBytes;
   // The most kept: the newest `entries` entries or `bytes` bytes of them.
   struct Bound {
     size_t entries;
@@ -118,7 +124,8 @@ class UndoLog {
   std::unique_ptr<File> file_;
   bool loaded_ = false;
   std::deque<Kept> kept_;
-  int64_t end_ = 0;  // the file's length in place
+  int64_t end_ = 0;               // the file's length in place
+  int64_t first_in_header_ = -1;  // where its header says the first entry is
   // The changes held back, and what they make of the entries kept.
   std::vector<FileChange> staged_;
   struct Pending {

@@ -135,10 +135,49 @@ TEST(UndoLog, ALogThatIsNotSoundIsReportedAndStartedAgain) {
   }
   std::string flipped = sound;
   flipped.back() ^= 1;
-  EXPECT_NE(decode_undo_log(flipped).problem, "");
+  EXPECT_EQ(decode_undo_log(flipped).entries.size(), 0u);  // the newest is damaged
+  EXPECT_NE(decode_undo_log(flipped).damage, "");
   MemoryEnv damaged({{"GOLF.UNDO", flipped.substr(0, flipped.size() - 3)}});
   UndoLog started_again("club/GOLF.UNDO", damaged);
   EXPECT_EQ(add(damaged, started_again, entry_named("three")), std::vector<std::string>{"three"});
+}
+
+// A damaged old entry (its checksum fails, its length still leads on)
+// blocks nothing newer: those units can be taken back, and the next entry
+// drops it and every older one, so the log is sound again.
+TEST(UndoLog, ADamagedOldEntryLeavesTheNewerOnesAndTheNextEntryDropsIt) {
+  MemoryEnv env;
+  UndoLog log("club/GOLF.UNDO", env);
+  for (const char* what : {"one", "two", "three"}) add(env, log, entry_named(what));
+  log.close();
+  std::string bytes = env.files()["GOLF.UNDO"];
+  bytes[16 + 8 + 10] ^= 0x20;  // inside the body of "one"
+  UndoLogContents read = decode_undo_log(bytes);
+  EXPECT_EQ(read.problem, "");
+  ASSERT_EQ(read.entries.size(), 2u);
+  EXPECT_EQ(read.entries[0].entry.what, "two");
+  EXPECT_EQ(read.damage,
+            "GOLF.UNDO: the unit at byte 16 is not sound: only the 2 newer units "
+            "can be taken back");
+  MemoryEnv damaged({{"GOLF.UNDO", bytes}});
+  UndoLog next("club/GOLF.UNDO", damaged);
+  EXPECT_EQ(add(damaged, next, entry_named("four")),
+            (std::vector<std::string>{"two", "three", "four"}));
+  EXPECT_EQ(decode_undo_log(damaged.files()["GOLF.UNDO"]).damage, "");
+}
+
+// A tail of zero bytes (a sparse file, a damaged disk) is no chain of empty
+// entries: the log is not sound and starts again, read in bounded time.
+TEST(UndoLog, AZeroTailIsNotAChainOfEmptyEntries) {
+  MemoryEnv env;
+  UndoLog log("club/GOLF.UNDO", env);
+  add(env, log, entry_named("one"));
+  log.close();
+  std::string bytes = env.files()["GOLF.UNDO"] + std::string(4096, '\0');
+  EXPECT_NE(decode_undo_log(bytes).problem, "");
+  MemoryEnv zeroed({{"GOLF.UNDO", bytes}});
+  UndoLog next("club/GOLF.UNDO", zeroed);
+  EXPECT_EQ(add(zeroed, next, entry_named("two")), std::vector<std::string>{"two"});
 }
 
 }  // namespace
