@@ -115,6 +115,11 @@ constexpr std::array<Selection, 12> kSelections = {{
 void end_follow_ups(ClubRun& run) {
   FollowUps::Said said = run.follow_ups.end();
   Screen& screen = run.screen;
+  if (!run.club.undo_note.empty()) {
+    screen.close_open_line();
+    screen.text("UNDO: ").text(run.club.undo_note).end_line();
+    run.club.undo_note.clear();
+  }
   if (!said.site.empty()) {
     screen.close_open_line();
     screen.text("SITE: ").text(said.site).end_line();

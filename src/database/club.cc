@@ -60,8 +60,12 @@ Club::Opened Club::open_files() {
 }
 
 void Club::keep_for_undo(Unit& unit, std::string_view what) {
-  std::optional<UndoEntry> entry = replaced_by(unit, undo_files_);
+  std::optional<UndoEntry> entry = replaced_by(unit, undo_files_, undo_log.most_entry_bytes());
   if (!entry) return;
+  if (entry->too_large)
+    undo_note = std::string(what) +
+                " REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE "
+                "IT CANNOT BE TAKEN BACK";
   entry->time = std::time(nullptr);
   entry->what = what;
   undo_log.add(*entry, unit);

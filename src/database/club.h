@@ -67,6 +67,9 @@ struct Club {
   UndoLog undo_log;        // GOLF.UNDO
   std::unique_ptr<Lock> lock;
   int64_t journal_damaged_at = -1;
+  // Set by a commit whose unit replaced more than GOLF.UNDO keeps (the log
+  // is emptied and the unit goes on): for the run to say, once.
+  std::string undo_note;
   // Called after each commit (tests only).
   std::function<void()> after_commit;
 

@@ -104,12 +104,22 @@ Backup backup_club(Env& env, const std::string& folder, const std::string& paren
                                 [&](const std::string& path) { return env.create_folder(path); }),
                 {}};
   std::vector<ManifestLine> manifest;
-  for (const std::string& name : backed_up_files()) {
-    std::string from = path_in(folder, name);
-    if (!env.exists(from)) continue;
-    std::string bytes = read_whole(env, from);
-    write_file(env, path_in(backup.folder, name), bytes);
-    manifest.push_back({name, static_cast<int64_t>(bytes.size()), sha256_hex(bytes)});
+  try {
+    for (const std::string& name : backed_up_files()) {
+      std::string from = path_in(folder, name);
+      if (!env.exists(from)) continue;
+      std::string bytes = read_whole(env, from);
+      write_file(env, path_in(backup.folder, name), bytes);
+      manifest.push_back({name, static_cast<int64_t>(bytes.size()), sha256_hex(bytes)});
+    }
+  } catch (const FileError&) {
+    // A file that cannot be copied (a full medium, a file too large to
+    // restore): no half backup is left behind.
+    try {
+      remove_backup(env, backup.folder);
+    } catch (const FileError&) {
+    }
+    throw;
   }
   env.sync_folder(backup.folder);
   backup.problems = check_club_files(env, backup.folder);

@@ -186,11 +186,24 @@ Chain chain_of(std::string_view bytes, int64_t first) {
   return chain;
 }
 
+// What an entry may still read of the files before the unit: past it, the
+// entry could never be kept, so nothing more is read (a file of a terabyte
+// cleared by the year end is never read into memory).
+struct ReadBudget {
+  int64_t left;
+  bool exceeded = false;
+};
+
 // The bytes before the unit that a change from `from` to `to` covers.
 std::optional<FileBefore::Replaced> bytes_under(RecordFile& file, int64_t length_before,
-                                                int64_t from, int64_t to) {
+                                                int64_t from, int64_t to, ReadBudget& budget) {
   to = std::min(to, length_before);
-  if (from >= to) return std::nullopt;
+  if (from >= to || budget.exceeded) return std::nullopt;
+  if (to - from > budget.left) {
+    budget.exceeded = true;
+    return std::nullopt;
+  }
+  budget.left -= to - from;
   return FileBefore::Replaced{from, file.read_in_place(from, static_cast<size_t>(to - from))};
 }
 
@@ -217,7 +230,7 @@ std::vector<FileBefore::Replaced> merged(std::vector<FileBefore::Replaced> repla
 }
 
 // What `unit` does to `file`: nothing when it leaves every byte as it was.
-std::optional<FileBefore> before_of(const Unit& unit, RecordFile& file) {
+std::optional<FileBefore> before_of(const Unit& unit, RecordFile& file, ReadBudget& budget) {
   FileBefore before;
   before.file = file.name();
   before.length_before = file.length_in_place();
@@ -231,17 +244,17 @@ std::optional<FileBefore> before_of(const Unit& unit, RecordFile& file) {
     if (change.file != before.file) continue;
     switch (change.kind) {
       case FileChange::Kind::kRemove:
-        keep(bytes_under(file, before.length_before, 0, before.length_before));
+        keep(bytes_under(file, before.length_before, 0, before.length_before, budget));
         length = 0;
         exists = false;
         break;
       case FileChange::Kind::kTruncate:
-        keep(bytes_under(file, before.length_before, change.offset, before.length_before));
+        keep(bytes_under(file, before.length_before, change.offset, before.length_before, budget));
         length = std::min(length, change.offset);
         break;
       case FileChange::Kind::kWrite: {
         int64_t end = change.offset + static_cast<int64_t>(change.bytes.size());
-        auto under = bytes_under(file, before.length_before, change.offset, end);
+        auto under = bytes_under(file, before.length_before, change.offset, end, budget);
         // Bytes written over with the same bytes need no taking back.
         if (under && !change.bytes.starts_with(under->bytes)) keep(std::move(under));
         length = std::max(length, end);
@@ -264,11 +277,14 @@ bool same_length(int64_t a, int64_t b) {
 
 }  // namespace
 
-std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files) {
+std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files,
+                                     int64_t most_bytes) {
   UndoEntry entry;
+  ReadBudget budget{most_bytes};
   for (RecordFile* file : files)
-    if (std::optional<FileBefore> before = before_of(unit, *file))
+    if (std::optional<FileBefore> before = before_of(unit, *file, budget))
       entry.files.push_back(std::move(*before));
+  if (budget.exceeded) return UndoEntry{.time = 0, .what = {}, .files = {}, .too_large = true};
   if (entry.files.empty()) return std::nullopt;
   return entry;
 }
@@ -389,8 +405,8 @@ void UndoLog::stage(FileChange change, Unit& unit) {
 
 void UndoLog::add(const UndoEntry& entry, Unit& unit) {
   load();
-  std::string bytes = encode_entry(entry);
-  auto size = static_cast<int64_t>(bytes.size());
+  std::string bytes = entry.too_large ? std::string() : encode_entry(entry);
+  auto size = entry.too_large ? bound_.bytes + 1 : static_cast<int64_t>(bytes.size());
   staged_.clear();
   // The oldest entries go while the new one would pass the bound.
   size_t drop = 0;

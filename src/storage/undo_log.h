@@ -42,12 +42,17 @@ struct UndoEntry {
   int64_t time = 0;  // seconds since 1970, when it was committed
   std::string what;  // in the program's words: "REPORT RUN"
   std::vector<FileBefore> files;
+  // It replaced more than a log keeps: not kept, and nothing before it can
+  // be taken back.
+  bool too_large = false;
   bool operator==(const UndoEntry&) const = default;
 };
 
 // What `unit` replaces in `files` as they stand in place before it is
-// applied; nothing when it changes none of their bytes.
-std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files);
+// applied; nothing when it changes none of their bytes; an entry marked
+// too_large (nothing read past `most_bytes`) when it replaces more.
+std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files,
+                                     int64_t most_bytes);
 
 // The changes that put the files back as they were before the entry's unit
 // (applied after it and every later unit was taken back).
@@ -99,11 +104,14 @@ class UndoLog {
   UndoLog(std::string path, Env& env, Bound bound = {kMaxEntries, kMaxBytes})
       : path_(std::move(path)), env_(env), bound_(bound) {}
 
-  // Adds the entry, dropping the oldest as needed; its changes to GOLF.UNDO
-  // are added to `unit`, to be made in place by `apply_staged` once the
-  // unit is in the journal.
+  // Adds the entry, dropping the oldest as needed (one larger than the
+  // bound, or too_large, empties the log); its changes to GOLF.UNDO are
+  // added to `unit`, to be made in place by `apply_staged` once the unit is
+  // in the journal.
   void add(const UndoEntry& entry, Unit& unit);
   void apply_staged();
+  // The most bytes an entry may hold and still be kept.
+  int64_t most_entry_bytes() const { return bound_.bytes; }
   void sync();
   void close();
   const std::string& path() const { return path_; }

@@ -7,6 +7,7 @@
 #include "database/club_files.h"
 #include "printing/print_pages.h"
 #include "printing/printout.h"
+#include "storage/file_error.h"
 #include "text/utf8.h"
 #include "tools/club_access.h"
 
@@ -32,10 +33,32 @@ bool parse_pages(const std::string& range, int& first, int& last) {
 
 namespace {
 
-// The printer's paper, LPT1.TXT: empty before anything was printed.
-std::string read_paper(Env& env, const std::string& folder) {
-  std::string paper = path_in(folder, club_file::kPrinter);
-  return env.exists(paper) ? read_all(*env.open_to_read(paper)) : "";
+// The most of LPT1.TXT the tools read: decades of a club's reports. A
+// longer paper (or a damaged, sparse one) is refused in plain words, never
+// read into memory.
+constexpr int64_t kMaxPaperBytes = int64_t{1} << 30;
+
+// The printer's paper, LPT1.TXT: empty before anything was printed; mapped
+// where the file system allows, so its pages are not copied.
+struct Paper {
+  MappedBytes mapped;
+  std::string held;
+  std::string_view text() const { return mapped ? *mapped : std::string_view(held); }
+};
+
+Paper read_paper(Env& env, const std::string& folder) {
+  std::string path = path_in(folder, club_file::kPrinter);
+  Paper paper;
+  if (!env.exists(path)) return paper;
+  std::unique_ptr<File> file = env.open_to_read(path);
+  int64_t size = file->size();
+  if (size > kMaxPaperBytes)
+    throw Refusal(club_file::kPrinter, std::to_string(size) +
+                                           " bytes, more than golf print reads: start a new one "
+                                           "(keep the old under another name)");
+  paper.mapped = file->map(static_cast<size_t>(size));
+  if (!paper.mapped) paper.held = read_all(*file);
+  return paper;
 }
 
 }  // namespace
@@ -43,8 +66,8 @@ std::string read_paper(Env& env, const std::string& folder) {
 int print_tool(Env& env, const std::string& folder, int first, int last) {
   auto lock = open_club(env, folder);
   if (!lock) return 1;
-  std::string text = read_paper(env, folder);
-  std::vector<std::string_view> pages = printer_pages(text);
+  Paper paper = read_paper(env, folder);
+  std::vector<std::string_view> pages = printer_pages(paper.text());
   if (static_cast<size_t>(last) > pages.size()) {
     say("LPT1.TXT HAS " + std::to_string(pages.size()) + (pages.size() == 1 ? " PAGE" : " PAGES"));
     return 1;
@@ -68,9 +91,9 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
 int list_pages(Env& env, const std::string& folder) {
   auto lock = open_club(env, folder);
   if (!lock) return 1;
-  std::string text = read_paper(env, folder);
+  Paper paper = read_paper(env, folder);
   int number = 0;
-  for (std::string_view page : printer_pages(text)) {
+  for (std::string_view page : printer_pages(paper.text())) {
     // The first line with text on it, without its leading blanks.
     std::string_view first;
     for (size_t at = 0; at < page.size() && first.empty();) {

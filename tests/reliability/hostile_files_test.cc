@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "support/command.h"
 #include "support/course.h"
 #include "support/records.h"
 #include "support/session.h"
@@ -108,6 +110,50 @@ TEST(StoredNames, FormulasExportAsTextAndControlBytesNeverLeaveAsTheyAre) {
   for (int record : {6, 7, 8, 9, 10})
     EXPECT_THAT(check.screen, HasSubstr("GOLFDATA: the name of player record " +
                                         std::to_string(record) + " holds control characters"));
+}
+
+// Files of a terabyte (sparse: a damaged disk, a hostile folder) are used in
+// bounded memory and time, or refused in plain words; nothing is left
+// half made. build/golf runs with 2 GB of address space.
+TEST(OversizedFiles, ATerabyteTailIsNeverReadIntoMemory) {
+  TempFolder club;
+  make_club(club);
+  auto golf = [&](const std::string& input, const std::string& arguments = "") {
+    return run_command("cd '" + club.path() + "' && ulimit -v 2000000 && printf '" + input +
+                           "' | timeout 60 " GOLF_BINARY " " + arguments,
+                       /*with_errors=*/true);
+  };
+  ASSERT_EQ(golf("5\\nJONES\\n10\\nEND\\n8\\n").status, 0);
+  constexpr off_t kTerabyte = off_t{1} << 40;
+  auto grow = [&](const char* name) {
+    if (!club.exists(name)) club.write(name, "");
+    ASSERT_EQ(truncate(club.file(name).c_str(), kTerabyte), 0);
+  };
+
+  // An undo log with a zero tail: started again at the next unit.
+  grow("GOLF.UNDO");
+  CommandOutput added = golf("5\\nBROWN\\n10\\nEND\\n8\\n");
+  EXPECT_EQ(added.status, 0) << added.text;
+  EXPECT_LT(std::filesystem::file_size(club.file("GOLF.UNDO")), 4096u);
+
+  // The printer's paper: refused by the tools that read it.
+  grow("LPT1.TXT");
+  for (const char* arguments : {"print --list", "print 1"}) {
+    CommandOutput print = golf("", arguments);
+    EXPECT_EQ(print.status, 1) << arguments;
+    EXPECT_THAT(print.text, HasSubstr("LPT1.TXT: 1099511627776 bytes, more than golf print reads"));
+  }
+
+  // A history the year clear removes: no undo entry of a terabyte, no half
+  // backup, and the clear goes on.
+  grow("GOLFHIST");
+  CommandOutput cleared = golf("2\\nY\\n");
+  EXPECT_EQ(cleared.status, 0) << cleared.text;
+  EXPECT_THAT(cleared.text,
+              HasSubstr("UNDO: YEAR TOTALS CLEARED REPLACED MORE THAN GOLF.UNDO KEEPS"));
+  EXPECT_FALSE(club.exists("GOLFHIST") && std::filesystem::file_size(club.file("GOLFHIST")) > 0);
+  for (const auto& entry : std::filesystem::directory_iterator(club.file("backups")))
+    EXPECT_FALSE(entry.path().string().ends_with(".incomplete")) << entry.path();
 }
 
 }  // namespace

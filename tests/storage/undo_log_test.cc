@@ -51,7 +51,7 @@ TEST(UndoLog, TakingBackAUnitGivesBackTheFileByteForByte) {
     MemoryEnv env(c.before ? Files{{"GOLFDATA", *c.before}} : Files{});
     RecordFile file("club/GOLFDATA", kRecord, env);
     RecordFile* files[] = {&file};
-    std::optional<UndoEntry> entry = replaced_by(c.unit, files);
+    std::optional<UndoEntry> entry = replaced_by(c.unit, files, UndoLog::kMaxBytes);
     file.close();
     ASSERT_EQ(entry.has_value(), !c.changes_nothing) << c.name;
     if (!entry) continue;
