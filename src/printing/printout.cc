@@ -18,6 +18,7 @@
 #include "storage/posix_io.h"
 
 extern char** environ;
+#include "text/utf8.h"
 
 namespace golf {
 
@@ -43,11 +44,16 @@ std::string joined(const std::vector<std::string_view>& pages) {
   return text;
 }
 
+// The most kept of what the helper says, and of its reason.
+constexpr size_t kKeptOfWhatTheHelperSays = 4096;
+constexpr size_t kLongestReason = 512;
+
 // The helper's last line on its error output: its reason.
 std::string last_line(std::string_view said) {
   while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.remove_suffix(1);
   size_t newline = said.rfind('\n');
-  return std::string(newline == std::string_view::npos ? said : said.substr(newline + 1));
+  std::string_view line = newline == std::string_view::npos ? said : said.substr(newline + 1);
+  return std::string(utf8_prefix(line, kLongestReason));
 }
 
 // Runs the helper with `arguments`, its input from `input` and its output
@@ -151,9 +157,13 @@ bool exchange(Pipe& text, Pipe& reply, std::string_view input, std::string& said
     if (ends[0].revents & (POLLIN | POLLERR | POLLHUP)) {
       char chunk[4096];
       ssize_t n = read(from_helper, chunk, sizeof chunk);
-      if (n > 0)
+      if (n > 0) {
         said.append(chunk, static_cast<size_t>(n));
-      else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+        // The reason is its last line: only the last few KB are kept of a
+        // helper that floods its output.
+        if (said.size() > 2 * kKeptOfWhatTheHelperSays)
+          said.erase(0, said.size() - kKeptOfWhatTheHelperSays);
+      } else if (n == 0 || (errno != EAGAIN && errno != EINTR))
         listening = false;  // the helper is done with its output
     }
   }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +86,20 @@ TEST_F(PrintoutTest, AHelperFloodingItsErrorsBeforeReadingABigJobNeverDeadlocks)
   std::string flood = "head -c 300000 /dev/zero | tr '\\0' 'w' >&2; echo >&2; ";
   EXPECT_EQ(reason(helper(flood + "cat > /dev/null; echo 'read it all' >&2; exit 1"), {big}),
             "read it all");
+}
+
+// A helper that says hundreds of megabytes: the program keeps only the end
+// of it, where the reason is.
+TEST_F(PrintoutTest, AHelperFloodingItsErrorsIsHeardInBoundedMemory) {
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_EQ(reason(helper("cat > /dev/null; head -c 400000000 /dev/zero | tr '\\0' 'w' >&2; "
+                          "echo >&2; echo 'the reason' >&2; exit 1"),
+                   {"A\n"}),
+            "the reason");
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);  // in KB
 }
 
 TEST_F(PrintoutTest, AHelperThatNeverEndsIsGivenUpAtTheTimeLimit) {
