@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   for (int i = 0; i < 4; ++i) before[i] = read_or_empty(folder, names[i]);
   Journal::Recovery recovery;
   try {
-    recovery = Journal(env, folder.path(), club_file_names()).recover();
+    recovery = club_journal(env, folder.path()).recover();
   } catch (const FileError&) {
     return 0;  // a file error is an answer too
   }

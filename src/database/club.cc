@@ -15,7 +15,7 @@ Club::Club(const std::string& folder_path, Env& file_system)
       history(path_in(folder_path, club_file::kHistory), env),
       index(path_in(folder_path, club_file::kIndex), env),
       course_file(path_in(folder_path, club_file::kCourse), env),
-      journal(env, folder, club_file_names()),
+      journal(club_journal(env, folder)),
       undo_log(path_in(folder_path, club_file::kUndo), env) {
   list_files_in_write_order();
 }

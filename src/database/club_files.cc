@@ -14,14 +14,14 @@ namespace golf {
 namespace {
 
 constexpr std::array<ClubFileKind, 7> kClubFiles = {{
-    // name                  record length      write order  undo   backup
-    {club_file::kPlayers, kPlayerRecordLength, 3, true, true},
-    {club_file::kHistory, kHistoryRecordLength, 2, true, true},
-    {club_file::kCourse, kClubRecordLength, 5, true, true},
-    {club_file::kIndex, kIndexRecordLength, 4, true, true},
-    {club_file::kPostingLog, 0, 0, false, true},
-    {club_file::kPrinter, 0, 1, false, true},
-    {club_file::kUndo, 0, 6, false, true},
+    // name                  record length      write order  undo   backup  length set
+    {club_file::kPlayers, kPlayerRecordLength, 3, true, true, false},
+    {club_file::kHistory, kHistoryRecordLength, 2, true, true, false},
+    {club_file::kCourse, kClubRecordLength, 5, true, true, false},
+    {club_file::kIndex, kIndexRecordLength, 4, true, true, false},
+    {club_file::kPostingLog, 0, 0, false, true, true},
+    {club_file::kPrinter, 0, 1, false, true, true},
+    {club_file::kUndo, 0, 6, false, true, true},
 }};
 
 }  // namespace
@@ -37,6 +37,26 @@ const std::vector<std::string>& club_file_names() {
     return all;
   }();
   return names;
+}
+
+std::vector<std::string> length_set_files() {
+  std::vector<std::string> names;
+  for (const ClubFileKind& file : kClubFiles)
+    if (file.length_set_by_last_change) names.emplace_back(file.name);
+  return names;
+}
+
+JournalContents decode_club_journal(Env& env, const std::string& folder, std::string_view bytes) {
+  JournalContents contents = decode_journal(bytes, club_file_names());
+  tell_tail_from_damage(contents, length_set_files(), [&](const std::string& name) -> int64_t {
+    std::string path = path_in(folder, name);
+    return env.exists(path) ? env.open_to_read(path)->size() : -1;
+  });
+  return contents;
+}
+
+Journal club_journal(Env& env, const std::string& folder) {
+  return Journal(env, folder, club_file_names(), length_set_files());
 }
 
 UndoLogFiles undo_log_files() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/journal.h"
 #include "storage/record_file.h"
 #include "storage/undo_log.h"
 
@@ -31,6 +32,9 @@ struct ClubFileKind {
   int write_order;     // a unit's changes are made in place in this order (rule 4)
   bool kept_for_undo;  // GOLF.UNDO keeps what a unit replaces in it
   bool backed_up;      // a backup copies it and a restore puts it back
+  // A unit's last change to it sets its length (it grows at its end, or is
+  // cut back): the journal tells from it whether a unit reached the files.
+  bool length_set_by_last_change;
 };
 
 // The seven files a unit of work may change (GOLFDATA first; a backup's
@@ -43,6 +47,13 @@ std::vector<const ClubFileKind*> club_files_in_write_order();
 const ClubFileKind* club_file_named(std::string_view name);
 // Their names, as the journal knows them.
 const std::vector<std::string>& club_file_names();
+// The journal of the club in `folder`, knowing the club files.
+Journal club_journal(Env& env, const std::string& folder);
+// The units of the club journal's `bytes` in `folder`, as recovery reads
+// them: a last unit that is not sound while the files show it is damage.
+JournalContents decode_club_journal(Env& env, const std::string& folder, std::string_view bytes);
+// The names of the files whose length a unit's last change sets.
+std::vector<std::string> length_set_files();
 // The record files whose replaced bytes GOLF.UNDO keeps.
 UndoLogFiles undo_log_files();
 // Where `name` comes in the write order; after every club file for another.

@@ -18,7 +18,7 @@ void commit_to_journal(Journal& journal, Unit& unit,
 }
 
 void commit_changes(Env& env, const std::string& folder, Unit unit) {
-  Journal journal(env, folder, club_file_names());
+  Journal journal = club_journal(env, folder);
   journal.open();
   commit_to_journal(journal, unit, [&](const Unit&) { journal.recover(); });
 }

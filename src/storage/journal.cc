@@ -1,6 +1,7 @@
 #include "storage/journal.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "storage/checksum.h"
 #include "storage/file_error.h"
@@ -161,8 +162,36 @@ JournalContents decode_journal(std::string_view bytes, const std::vector<std::st
   return contents;
 }
 
-Journal::Journal(Env& env, std::string folder, std::vector<std::string> known_files)
-    : env_(env), folder_(std::move(folder)), known_files_(std::move(known_files)) {}
+void tell_tail_from_damage(JournalContents& contents, const std::vector<std::string>& appended,
+                           const std::function<int64_t(const std::string& file)>& length_of) {
+  if (!contents.torn_tail) return;
+  for (const std::string& name : appended) {
+    // The file's length after the last sound unit's last change to it.
+    std::optional<int64_t> left_at;
+    for (const Unit& unit : contents.units)
+      for (const FileChange& change : unit) {
+        if (change.file != name) continue;
+        if (change.kind == FileChange::Kind::kWrite)
+          left_at = change.offset + static_cast<int64_t>(change.bytes.size());
+        else if (change.kind == FileChange::Kind::kTruncate)
+          left_at = change.offset;
+        else
+          left_at = -1;
+      }
+    if (left_at && length_of(name) > *left_at) {
+      contents.torn_tail = false;
+      contents.damaged_at = contents.committed_bytes;
+      return;
+    }
+  }
+}
+
+Journal::Journal(Env& env, std::string folder, std::vector<std::string> known_files,
+                 std::vector<std::string> appended)
+    : env_(env),
+      folder_(std::move(folder)),
+      known_files_(std::move(known_files)),
+      appended_(std::move(appended)) {}
 
 void Journal::open() {
   if (file_) return;
@@ -237,6 +266,10 @@ Journal::Recovery Journal::recover() {
     throw FileError(path(), std::to_string(size_) + " bytes, more than a journal holds");
   std::string bytes = read_all(*file_);
   JournalContents contents = decode_journal(bytes, known_files_);
+  tell_tail_from_damage(contents, appended_, [&](const std::string& name) -> int64_t {
+    std::string path = path_in(folder_, name);
+    return env_.exists(path) ? env_.open_to_read(path)->size() : -1;
+  });
   // Damage before a sound unit: applying the units before it would turn the
   // club back; nothing is applied and nothing changed.
   if (contents.damaged_at >= 0) return {0, contents.damaged_at};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ std::string encode_unit(const Unit& unit);
 // among `known_files` makes that unit and the rest count as damage.
 JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known_files);
 
+// A journal that ends in a unit that is not sound: a torn tail when that
+// unit never reached the files (an append cut short), damage when the files
+// already show it. `appended` names the files whose length a unit's last
+// change to them sets (files that grow at their end, and GOLF.UNDO):
+// one longer in place (`length_of`, -1: missing) than the sound units
+// leave it holds a later unit, and replaying the sound ones over it would
+// turn the club back. Such a tail becomes damage at its first byte.
+void tell_tail_from_damage(JournalContents& contents, const std::vector<std::string>& appended,
+                           const std::function<int64_t(const std::string& file)>& length_of);
+
 // "GOLF.JNL IS DAMAGED AT BYTE n": the program and every tool stop with it.
 std::string journal_damage_message(int64_t at);
 
@@ -59,8 +70,10 @@ class Journal {
   // longer one is a file error, never read into memory.
   static constexpr int64_t kMaxBytes = kCheckpointBytes + kMaxUnitBytes + (1 << 20);
 
-  // The journal of the club files `known_files` in `folder`.
-  Journal(Env& env, std::string folder, std::vector<std::string> known_files);
+  // The journal of the club files `known_files` in `folder`, `appended`
+  // among them (see tell_tail_from_damage).
+  Journal(Env& env, std::string folder, std::vector<std::string> known_files,
+          std::vector<std::string> appended = {});
 
   // Applies the committed units still in the journal to the club files,
   // hands them to the disk and empties the journal. A crash while it runs
@@ -91,6 +104,7 @@ class Journal {
   Env& env_;
   std::string folder_;
   std::vector<std::string> known_files_;
+  std::vector<std::string> appended_;
   std::unique_ptr<File> file_;
   int64_t size_ = 0;
 };

@@ -33,7 +33,10 @@
 //
 //  6. At start, under the lock and before anything is read, the committed
 //     units still in the journal are applied again (applying one twice
-//     changes nothing) and a torn last unit is dropped.
+//     changes nothing) and a torn last unit is dropped: one cut short that
+//     never reached the files. One the files already show (a file whose
+//     length each unit sets is longer than the sound units leave it) is
+//     damage, and nothing is applied (tell_tail_from_damage).
 #pragma once
 
 namespace golf {

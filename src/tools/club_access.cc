@@ -62,7 +62,7 @@ std::unique_ptr<Lock> open_club(Env& env, const std::string& folder, bool apply_
 }
 
 bool apply_pending_journal(Env& env, const std::string& folder) {
-  Journal::Recovery recovery = Journal(env, folder, club_file_names()).recover();
+  Journal::Recovery recovery = club_journal(env, folder).recover();
   if (recovery.damaged()) say(journal_damage_message(recovery.damaged_at));
   return !recovery.damaged();
 }
