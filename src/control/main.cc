@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
   try {
     golf::ClubRun run(".", terminal);
     status = golf::run_program(run);
+  } catch (const golf::KeptInJournal& kept) {
+    terminal.restore();
+    std::fprintf(stderr, "\n%s\n", kept.said().c_str());
+    return 1;
   } catch (const golf::FileError& error) {
     terminal.restore();
     std::fprintf(stderr, "\nFILE ERROR: %s\n", error.what());

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "database/unit_commit.h"
+#include "storage/file_error.h"
 
 namespace golf {
 
@@ -94,11 +95,15 @@ bool Club::holds_changes() {
 
 void Club::checkpoint() {
   if (!changed_since_checkpoint_) return;
+  try {
+    for (StagedFile* file : staged_files_) file->sync();
+    undo_log.sync();
+    env.sync_folder(folder);  // files created or removed in place
+    journal.clear();
+  } catch (const FileError& error) {
+    throw KeptInJournal(error);  // every unit is stored, in the journal or in place
+  }
   changed_since_checkpoint_ = false;
-  for (StagedFile* file : staged_files_) file->sync();
-  undo_log.sync();
-  env.sync_folder(folder);  // files created or removed in place
-  journal.clear();
 }
 
 void Club::close_files() {

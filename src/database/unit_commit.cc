@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/club_files.h"
+#include "storage/file_error.h"
 
 namespace golf {
 
@@ -14,7 +15,13 @@ void commit_to_journal(Journal& journal, Unit& unit,
   if (!std::is_sorted(unit.begin(), unit.end(), earlier))
     std::stable_sort(unit.begin(), unit.end(), earlier);
   journal.append(unit);
-  make_in_place(unit);
+  try {
+    make_in_place(unit);
+  } catch (const KeptInJournal&) {
+    throw;
+  } catch (const FileError& error) {
+    throw KeptInJournal(error);  // stored: the next start finishes it
+  }
 }
 
 void commit_changes(Env& env, const std::string& folder, Unit unit) {

@@ -14,7 +14,8 @@ namespace golf {
 // Puts the unit's changes in the club files' write order (within a file, as
 // they were made), appends it to the journal and hands it to the disk (from
 // then on the unit is stored), and only then has `make_in_place` make the
-// changes in place in that order.
+// changes in place in that order. A file error before the append stored
+// nothing; one after it is thrown as KeptInJournal: the unit is stored.
 void commit_to_journal(Journal& journal, Unit& unit,
                        const std::function<void(const Unit& ordered)>& make_in_place);
 

@@ -148,6 +148,9 @@ int run_tool(Env& env, const std::vector<std::string>& arguments) {
     std::fflush(stdout);
     say(refusal.what());
     return 1;
+  } catch (const KeptInJournal& kept) {
+    say(kept.said());
+    return 1;
   } catch (const FileError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "FILE ERROR: %s\n", error.what());

@@ -33,7 +33,12 @@ class FaultsTest : public ::testing::Test {
 TEST_F(FaultsTest, FullDiskWhileAddingAPlayer) {
   SessionResult run = run_binary(folder, typed({"5", "ADAMS", "4", "END", "8"}), {}, 400);
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.screen, HasSubstr("GOLFDATA: File too large"));
+  // The unit was in the journal before the file failed: the run says it is
+  // stored, never that it failed, so no one types it again.
+  EXPECT_THAT(run.screen,
+              HasSubstr("STORED: THE NEXT START FINISHES IT IN THE CLUB FILES (GOLFDATA: File too "
+                        "large)"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("FILE ERROR")));
   EXPECT_THAT(run.screen, Not(HasSubstr("PROGRAM ENDED")));
   EXPECT_EQ(folder.read("GOLFDATA"), data);  // no torn record left behind
   // The unit was in the journal before the file failed: the next start,
@@ -53,7 +58,10 @@ TEST_F(FaultsTest, FullDiskWhilePostingARound) {
   for (std::string line : {"Y", "0", "END", "8"}) lines.push_back(line);
   SessionResult run = run_binary(folder, typed(lines), {}, 2000);
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.screen, HasSubstr("GOLFHIST: File too large"));
+  EXPECT_THAT(run.screen,
+              HasSubstr("STORED: THE NEXT START FINISHES IT IN THE CLUB FILES (GOLFHIST: File too "
+                        "large)"));
+  EXPECT_THAT(run.screen, Not(HasSubstr("FILE ERROR")));
   EXPECT_THAT(run.screen, Not(HasSubstr("DATA BASE UPDATED")));
   EXPECT_EQ(folder.read("GOLFDATA").substr(132), data.substr(132));
   EXPECT_EQ(folder.read("GOLFHIST").size(), 60u * 33);

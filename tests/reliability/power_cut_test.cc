@@ -98,8 +98,10 @@ TEST_P(PowerCut, EveryUnitWholeOrAbsentAfterACutAtAnyMoment) {
 }
 
 // A write, flush, open or removal that fails (disk full, I/O error) ends the
-// run with a file error. No file is left ending in a torn record or line, and
-// the next start finds every unit whole or absent.
+// run: with a file error when nothing of the unit in progress is stored, as
+// stored (KeptInJournal) once it is in the journal. No file is left ending
+// in a torn record or line, and the next start finds every unit whole or
+// absent.
 TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
   std::vector<std::string> script = season_script(GetParam());
   Reference reference = run_with_cuts(script);
@@ -111,8 +113,11 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
     env.fail_operation(n, n % 2 ? EIO : ENOSPC);
     size_t completed = 0;
     bool failed = false;
+    bool kept = false;  // said as stored: in the journal, finished at the next start
     try {
       run_script(env, kFolder, script, [&] { ++completed; });
+    } catch (const KeptInJournal&) {
+      failed = kept = true;
     } catch (const FileError&) {
       failed = true;
     }
@@ -138,6 +143,12 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
     EXPECT_EQ(read_undo_log(next, kFolder).problem, "") << "operation " << n;
     EXPECT_TRUE(whole_or_absent(recovered, {{}, completed, {}}, reference))
         << "operation " << n << ": " << difference(recovered, reference.after_unit[completed]);
+    // A run that says it failed stored nothing of the unit it was in.
+    if (failed && !kept) {
+      EXPECT_EQ(recovered, reference.after_unit[completed])
+          << "operation " << n << " on " << path
+          << " failed, yet stored: " << difference(recovered, reference.after_unit[completed]);
+    }
   }
 }
 
