@@ -14,6 +14,7 @@
 #include "storage/file_error.h"
 #include "storage/journal.h"
 #include "terminal/screen.h"
+#include "text/encodings.h"
 #include "text/format.h"
 #include "text/utf8.h"
 #include "tools/club_access.h"
@@ -30,12 +31,29 @@ struct CsvRow {
   std::vector<std::string> cells;
 };
 
-// The rows of `text`: cells separated by commas, quoted cells with doubled
-// quotes inside and line ends of their own; rows end with "\n" or "\r\n".
+// The delimiter of a spreadsheet's rows, as its heading line uses it: a
+// comma, a semicolon (what a spreadsheet writes where the comma is the
+// decimal mark) or a tab, whichever it holds most (a comma when none).
+char delimiter_of(std::string_view text) {
+  std::string_view heading = text.substr(0, text.find('\n'));
+  char chosen = ',';
+  long most = 0;
+  for (char candidate : {',', ';', '\t'}) {
+    long count = std::count(heading.begin(), heading.end(), candidate);
+    if (count > most) {
+      most = count;
+      chosen = candidate;
+    }
+  }
+  return chosen;
+}
+
+// The rows of `text`: cells separated by `delimiter`, quoted cells with
+// doubled quotes inside and line ends of their own; rows end with "\n" or
+// "\r\n".
 // A quote never closed would swallow every row after it: `unclosed_at`
 // gets the line it opens on, and no rows are given.
-std::vector<CsvRow> read_csv(std::string_view text, int& unclosed_at) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's BOM
+std::vector<CsvRow> read_csv(std::string_view text, char delimiter, int& unclosed_at) {
   std::vector<CsvRow> rows;
   CsvRow row{1, {""}};
   int line = 1;
@@ -55,7 +73,7 @@ std::vector<CsvRow> read_csv(std::string_view text, int& unclosed_at) {
     } else if (c == '"') {
       quoted = true;
       unclosed_at = line;
-    } else if (c == ',') {
+    } else if (c == delimiter) {
       row.cells.emplace_back();
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -92,6 +110,11 @@ std::string as_typed(const std::string& cell) {
 std::string lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// "1 PLAYER", "12 PLAYERS".
+std::string players_counted(size_t count) {
+  return std::to_string(count) + (count == 1 ? " PLAYER" : " PLAYERS");
 }
 
 struct NewPlayer {
@@ -144,6 +167,11 @@ std::optional<std::vector<NewPlayer>> players_of(const std::vector<CsvRow>& rows
       refuse(row.line, "the handicap '" + entry + "' is not one a player can be added with");
     } else {
       players.push_back({name, *handicap});
+      // The name field holds 18 bytes (18 Latin letters, 9 Greek or
+      // Cyrillic): a longer name is stored cut, and said so.
+      if (std::string_view kept = trim_blanks(stored); kept != name)
+        say(file + ": line " + std::to_string(row.line) + ": " + name + " is stored as " +
+            std::string(kept));
     }
   }
   if (sound && club.record_count + static_cast<int64_t>(players.size()) > kMaxRecordNumber) {
@@ -167,7 +195,10 @@ std::string read_member_list(Env& env, const std::string& file) {
 int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
   if (!require_a_club(env, folder)) return 1;
   int unclosed_at = 0;
-  std::vector<CsvRow> rows = read_csv(read_member_list(env, file), unclosed_at);
+  Utf8Text list = as_utf8(read_member_list(env, file));
+  if (list.encoding == "Windows-1252")
+    say(file + ": not UTF-8: read as Windows-1252, as a spreadsheet on Windows saves it");
+  std::vector<CsvRow> rows = read_csv(list.text, delimiter_of(list.text), unclosed_at);
   if (unclosed_at > 0) {
     say(file + ": line " + std::to_string(unclosed_at) +
         ": a quote that is never closed: nothing added");
@@ -196,13 +227,13 @@ int import_players(Env& env, const std::string& folder, const std::string& file,
     return 1;
   }
   if (check_only) {
-    say(std::to_string(players->size()) + " PLAYERS CAN BE ADDED");
+    say(players_counted(players->size()) + " CAN BE ADDED");
     return 0;
   }
   for (const NewPlayer& player : *players) add_new_player(club, player.name, player.handicap);
-  club.commit_unit(std::to_string(players->size()) + " PLAYERS IMPORTED");  // all, or none
+  club.commit_unit(players_counted(players->size()) + " IMPORTED");  // all, or none
   club.close_files();
-  say(std::to_string(players->size()) + " PLAYERS ADDED");
+  say(players_counted(players->size()) + " ADDED");
   follow_up_tool_unit(env, folder);
   return 0;
 }

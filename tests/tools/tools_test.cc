@@ -19,6 +19,7 @@
 #include "support/csv.h"
 #include "support/records.h"
 #include "support/session.h"
+#include "text/format.h"
 #include "tools/backup_tool.h"
 #include "tools/check_tool.h"
 #include "tools/club_export.h"
@@ -480,15 +481,60 @@ TEST(ImportPlayers, ASoundFileAddsThePlayersAsIfTypedInOneUnit) {
                  "  A NAME MUCH LONGER THAN EIGHTEEN ,-3\r\n,\r\n");
   SessionResult tried = run_tool_apart(imported, {"import", "players", "members.csv", "--check"});
   EXPECT_EQ(tried.status, 0);
-  EXPECT_EQ(tried.errors, "3 PLAYERS CAN BE ADDED\n");
+  const std::string cut =
+      "members.csv: line 4: A NAME MUCH LONGER THAN EIGHTEEN is stored as A NAME MUCH LONGER\n";
+  EXPECT_EQ(tried.errors, cut + "3 PLAYERS CAN BE ADDED\n");
   EXPECT_EQ(imported.read("GOLFDATA"), base_club());  // --check adds nothing
   SessionResult run = run_tool_apart(imported, {"import", "players", "members.csv"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "3 PLAYERS ADDED\n");
+  EXPECT_EQ(run.errors, cut + "3 PLAYERS ADDED\n");
   EXPECT_EQ(imported.read("GOLFDATA"), typed.read("GOLFDATA"));
   // The program finds them.
   SessionResult found = run_binary(imported, "10\nJONES\nEND\n8\n");
   EXPECT_THAT(found.screen, HasSubstr("HISTORY FOR : JONES"));
+}
+
+// Member lists as spreadsheets save them: the delimiter of the heading line,
+// headings in any case, UTF-16 with its BOM, and a file that is not UTF-8
+// read as Windows-1252 (said in one line). Counts say "1 PLAYER".
+TEST(ImportPlayers, ListsAsSpreadsheetsSaveThem) {
+  struct Case {
+    std::string file;
+    std::string said;
+    std::string name;  // as stored, blanks at its end left out
+  };
+  const std::string utf16 = std::string("\xFF\xFE") +
+                            std::string("N\0a\0m\0e\0\t\0H\0C\0\r\0\n\0", 18) +
+                            std::string(
+                                "M\0\xD6\0L\0L\0E\0R\0\t\0"
+                                "4\0\r\0\n\0",
+                                20);
+  for (const Case& c : std::vector<Case>{
+           {"name;handicap\nM\xC3\x9CLLER;4\n", "1 PLAYER ADDED\n", "M\xC3\x9CLLER"},
+           {"NAME\tHANDICAP\nM\xC3\x9CLLER\t4\n", "1 PLAYER ADDED\n", "M\xC3\x9CLLER"},
+           {utf16, "1 PLAYER ADDED\n", "M\xC3\x96LLER"},
+           {"Name,Handicap\nH\xC9L\xC8NE,4\n",
+            "members.csv: not UTF-8: read as Windows-1252, as a spreadsheet on Windows saves it\n"
+            "1 PLAYER ADDED\n",
+            "H\xC3\x89L\xC3\x88NE"},
+           {"name\n\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F\xCE\xA0\xCE\x9F\xCE\xA5\xCE\x9B"
+            "\xCE\x9F\xCE\xA3\n",
+            "members.csv: line 2: "
+            "\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F\xCE\xA0\xCE\x9F\xCE\xA5\xCE\x9B\xCE"
+            "\x9F\xCE\xA3 "
+            "is stored as "
+            "\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F\xCE\xA0\xCE\x9F\xCE\xA5\n1 PLAYER "
+            "ADDED\n",
+            "\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F\xCE\xA0\xCE\x9F\xCE\xA5"},
+       }) {
+    TempFolder club;
+    club.write("GOLFDATA", base_club());
+    club.write("members.csv", c.file);
+    SessionResult run = run_tool_apart(club, {"import", "players", "members.csv"});
+    EXPECT_EQ(run.status, 0) << c.said;
+    EXPECT_EQ(run.errors, c.said);
+    EXPECT_EQ(std::string(trim_blanks(decode_player(club.read("GOLFDATA"), 3).name)), c.name);
+  }
 }
 
 // A restore killed after it emptied GOLFDATA: the unit that puts the club
