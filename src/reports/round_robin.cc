@@ -13,7 +13,7 @@ constexpr int kTitleColumn = 43;
 
 void write_round_robin_line(TextOut& out, std::string_view name, const HoleValues& holes) {
   NineSums sums = sum_nines(holes);
-  out.field(name, kNameColumns);
+  out.cut_field(name, kNameColumns);
   for (int hole = 0; hole < kNineHoles; ++hole) out.picture("####", holes[hole]);
   out.picture("#####", sums.front);
   for (int hole = kNineHoles; hole < kHoles; ++hole) out.picture("####", holes[hole]);

@@ -15,7 +15,7 @@ constexpr int kTitleColumn = 38;
 // averages and the season average.
 void write_averages_line(TextOut& out, std::string_view name, const HoleTotals& holes,
                          int64_t games) {
-  out.field(name, kNameColumns);
+  out.cut_field(name, kNameColumns);
   NineSums sums = sum_nines(holes);
   for (int hole = 0; hole < kNineHoles; ++hole) out.picture("##.#", holes[hole], games);
   out.picture("###.#", sums.front, games);

@@ -73,6 +73,20 @@ TextOut& TextOut::field(std::string_view stored, size_t width) {
   return blanks(static_cast<int>(width) - text_columns(shown));
 }
 
+TextOut& TextOut::cut_field(std::string_view stored, int columns) {
+  size_t end = 0;
+  for (int column = 0; column < columns && end < stored.size(); ++column)
+    end += utf8_length_at(stored, end);
+  std::string_view shown = stored.substr(0, end);
+  std::string blanked;
+  if (holds_control_bytes(shown)) {
+    blanked = blank_control_bytes(shown);
+    shown = blanked;
+  }
+  text(shown);
+  return blanks(columns - text_columns(shown));
+}
+
 TextOut& TextOut::number(int64_t value) {
   char form[24];
   return ascii(std::string_view(form, put_plain_form(form, value)));

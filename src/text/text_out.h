@@ -27,6 +27,9 @@ class TextOut {
   // it takes exactly `width` columns (padded when the text is shorter) and
   // what follows lines up. Control bytes (below 32, and 127) show as blanks.
   TextOut& field(std::string_view stored, size_t width = std::string_view::npos);
+  // A stored text cut to fewer columns than its field: its first `columns`
+  // characters (as columns count them), padded with blanks to `columns`.
+  TextOut& cut_field(std::string_view stored, int columns);
   TextOut& number(int64_t value);  // plain form
   TextOut& picture(std::string_view picture, int64_t numerator, int64_t denominator = 1);
   TextOut& zone();         // advance to the next 14-column zone

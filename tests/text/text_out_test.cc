@@ -57,6 +57,24 @@ TEST(TextOut, StoredFieldsKeepTheirColumns) {
                            "TOTAL     |\nABCDEFGHI |\nA C|\n");
 }
 
+// The 10-column names of the season averages and the round robin count
+// characters, never bytes: ΠΑΠΑΔΟΠΟΥ keeps its nine letters, ŻÓŁKIEWSKA its
+// ten, plain ASCII lays out as ever, and what follows stays in line.
+TEST(TextOut, NamesCutToTenColumnsCountCharacters) {
+  Captured out;
+  for (std::string name :
+       {std::string("\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F"
+                    "\xCE\xA0\xCE\x9F\xCE\xA5"),
+        std::string("\xC5\xBB\xC3\x93\xC5\x81KIEWSKA") + "   ",
+        std::string("SMITH") + std::string(13, ' '), std::string("ABCDEFGHIJKLMNOPQR")})
+    out.cut_field(name, 10).text("|").end_line();
+  EXPECT_EQ(out.bytes,
+            "\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94\xCE\x9F\xCE\xA0\xCE\x9F\xCE\xA5 |\n"
+            "\xC5\xBB\xC3\x93\xC5\x81KIEWSKA|\n"
+            "SMITH     |\n"
+            "ABCDEFGHIJ|\n");
+}
+
 // The fast path for plain ASCII lays out exactly as the character-by-
 // character path: same bytes, same columns, same wrapping at the width.
 TEST(TextOut, PlainTextFastPathMatchesTheReference) {
