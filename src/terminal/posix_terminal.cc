@@ -98,7 +98,9 @@ void PosixTerminal::clear() {
 
 void PosixTerminal::colour(int n) {
   if (!colours_ || n < 0 || n > 15) return;
-  write("\x1b[" + std::to_string(kPaletteSgr[n]) + "m");
+  // On the palette's own ground (colour 0, black), so the screen reads the
+  // same on a light or a dark terminal theme; a clear fills with it.
+  write("\x1b[" + std::to_string(kPaletteSgr[n]) + ";40m");
   coloured_ = true;
 }
 

@@ -34,17 +34,17 @@ class TerminalTest : public ::testing::Test {
 
 TEST_F(TerminalTest, ColoursClearScreenAndLineEditing) {
   PtySession session(folder.path());
-  ASSERT_TRUE(session.wait_for(std::string("\x1b[92m") + kClear));  // colour 10, cleared
-  ASSERT_TRUE(session.wait_for("TOTAL MEMBERS =  1 INACTIVE =  0 \r\n\x1b[97m"));  // then 15
+  ASSERT_TRUE(session.wait_for(std::string("\x1b[92;40m") + kClear));  // colour 10, cleared
+  ASSERT_TRUE(session.wait_for("TOTAL MEMBERS =  1 INACTIVE =  0 \r\n\x1b[97;40m"));  // then 15
   ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
   session.type("5\r");
-  ASSERT_TRUE(session.wait_for("5\r\n\x1b[37mADD PLAYER... ENTER PLAYER NAME OR END ? "));
+  ASSERT_TRUE(session.wait_for("5\r\n\x1b[37;40mADD PLAYER... ENTER PLAYER NAME OR END ? "));
   session.type("AB\x7f");
   session.type("C\x15");  // Ctrl-U erases the line
   session.type("JOO\x7fNES\r");
   ASSERT_TRUE(session.wait_for("AB\b \bC\b \b\b \bJOO\b \bNES\r\nHDCP? "));
   session.type("12\rEND\r8\r");
-  ASSERT_TRUE(session.wait_for("\x1b[92m   PROGRAM ENDED \r\n"));
+  ASSERT_TRUE(session.wait_for("\x1b[92;40m   PROGRAM ENDED \r\n"));
   EXPECT_EQ(session.wait_exit(), 0);
   EXPECT_THAT(session.screen(), HasSubstr("\x1b[0m"));
   expect_restored(session);
@@ -141,7 +141,7 @@ TEST_F(TerminalTest, QuitAndFlowControlKeysDoNothing) {
   ASSERT_TRUE(session.wait_for("ENTER SELECTION? "));
   session.type("\x1c\x13");  // Ctrl-\\, Ctrl-S
   session.type("8\r");
-  ASSERT_TRUE(session.wait_for("8\r\n\x1b[92m   PROGRAM ENDED \r\n"));
+  ASSERT_TRUE(session.wait_for("8\r\n\x1b[92;40m   PROGRAM ENDED \r\n"));
   EXPECT_EQ(session.wait_exit(), 0);
   EXPECT_THAT(session.screen(), Not(HasSubstr("Quit")));
   expect_restored(session);
