@@ -149,8 +149,10 @@ int run_tool(Env& env, const std::vector<std::string>& arguments) {
     say(refusal.what());
     return 1;
   } catch (const KeptInJournal& kept) {
+    // Stored: a script that took exit status 1 for a failure would do it
+    // again (take back more units, import the players twice).
     say(kept.said());
-    return 1;
+    return 0;
   } catch (const FileError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "FILE ERROR: %s\n", error.what());

@@ -276,9 +276,19 @@ TEST(Undo, APowerCutAtAnyMomentLeavesTheTakeBackWholeOrAbsent) {
   for (long n = 1; n <= operations; ++n) {
     MemoryEnv failing(season.files());
     failing.fail_operation(n, n % 2 ? EIO : ENOSPC);
+    bool failed = false, kept = false;
     try {
       take_back(failing, kTakenBack);
+    } catch (const KeptInJournal&) {
+      failed = kept = true;
     } catch (const FileError&) {
+      failed = true;
+    }
+    // Said as failed: nothing taken back; said as stored: all of it.
+    MemoryEnv as_left(failing.files());
+    recover(as_left, kFolder);
+    if (failed) {
+      EXPECT_EQ(record_files(as_left, kFolder), kept ? after : before) << "operation " << n;
     }
     cuts.push_back(failing.after_power_cut(MemoryEnv::Cut::kTearLast));
   }
