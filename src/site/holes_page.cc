@@ -54,7 +54,11 @@ std::string round_robin_table(const SiteData& site) {
   out += "</tr></thead><tbody>";
   for (const SitePlayer& player : site.players) {
     out += "<tr><th scope=\"row\">" + escaped(player.name) + "</th>";
-    for (int16_t best : player.figures.round_robin) out += "<td>" + std::to_string(best) + "</td>";
+    // A player who never played has no best yet: the starting values are
+    // no scores.
+    bool played = player.figures.games > 0;
+    for (int16_t best : player.figures.round_robin)
+      out += "<td>" + (played ? std::to_string(best) : std::string()) + "</td>";
     out += "</tr>";
   }
   return out + "</tbody></table></div>\n";

@@ -2,6 +2,7 @@
 // handicap rule itself), and the charts of the last ten, the season's rounds
 // and the holes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -22,10 +23,27 @@ std::string fixed(double value, int digits) {
   return text;
 }
 
-// A factor's exact decimal value: every digit of the stored number.
-std::string exact(double factor) {
-  std::string text = fixed(factor, 30);
-  return text.substr(0, text.find_last_not_of('0') + 1);
+// The figure a person would write: two decimals, unless those would lead a
+// person to another result than the rule's (`result` from `value` by
+// `rule`): then six, which show why.
+std::string as_a_person_writes(double value, int result, int (*rule)(double)) {
+  std::string two = fixed(value, 2);
+  return rule(std::stod(two)) == result ? two : fixed(value, 6);
+}
+
+int whole_part(double value) {
+  return static_cast<int>(std::trunc(value));
+}
+
+int nearest(double value) {
+  return static_cast<int>(std::nearbyint(value));  // a half to the even one
+}
+
+// Said where the figure shown had to keep six decimals.
+std::string hair_under(const std::string& shown, double factor) {
+  if (shown.size() - shown.find('.') <= 3) return "";
+  return " (" + fixed(factor, 2) + " is kept a hair under " + fixed(factor, 2) +
+         ", as the handicaps always were)";
 }
 
 std::string figures_list(const SitePlayer& player) {
@@ -40,28 +58,33 @@ std::string figures_list(const SitePlayer& player) {
          item("Best", best_text(f.best)) + "</dl>\n";
 }
 
-// The rule that applied and its arithmetic, in words.
+// The rule that applied and its arithmetic, as a person does it (the exact
+// figures are in data.json).
 std::string rule_text(const HandicapWorking& w) {
   std::string n = std::to_string(w.valid_count);
+  std::string factor = fixed(w.factor, 2);
   switch (w.rule) {
     case HandicapWorking::Rule::kTooFewScores:
       return "<p>" + n + (w.valid_count == 1 ? " score" : " scores") +
              ": a handicap needs at least three, so there is none.</p>";
-    case HandicapWorking::Rule::kThreeScore:
+    case HandicapWorking::Rule::kThreeScore: {
+      std::string product = as_a_person_writes(w.product, w.result, nearest);
       return "<p>Three scores: the three-score rule. They add up to " + std::to_string(w.sum) +
-             "; " + std::to_string(w.sum) + " × " + exact(w.factor) +
-             " ÷ 3 = " + fixed(w.product, 6) +
+             " strokes over par; " + std::to_string(w.sum) + " × " + factor + " ÷ 3 = " + product +
+             hair_under(product, w.factor) +
              ", rounded to the nearest whole number (a half to the even one): <strong>" +
              std::to_string(w.result) + "</strong>.</p>";
+    }
     case HandicapWorking::Rule::kAverage:
       break;
   }
   int left_out = w.valid_count - w.count;
+  std::string product = as_a_person_writes(w.product, w.result, whole_part);
   return "<p>" + n + " scores: the average rule. The " + std::to_string(left_out) +
          (left_out == 1 ? " worst is" : " worst are") + " left out and the other " +
          std::to_string(w.count) + " averaged: " + std::to_string(w.sum) + " ÷ " +
-         std::to_string(w.count) + " = " + fixed(w.quotient, 6) + "; × " + exact(w.factor) + " = " +
-         fixed(w.product, 6) + " (as stored in single precision); the whole part: <strong>" +
+         std::to_string(w.count) + " = " + fixed(w.quotient, 2) + " strokes over par; × " + factor +
+         " = " + product + hair_under(product, w.factor) + "; the whole part: <strong>" +
          std::to_string(w.result) + "</strong>.</p>";
 }
 
@@ -81,8 +104,9 @@ Chart last_ten_chart(const Last10& last10, const HandicapWorking& working) {
     chart.labels.push_back(std::to_string(slot + 1));
     chart.series[0].values.push_back(
         {score == NO_SCORE ? 0.0 : score,
-         score == NO_SCORE ? "empty"
-                           : std::to_string(score) + (counted ? ", counted" : ", left out"),
+         score == NO_SCORE
+             ? "empty"
+             : std::to_string(score) + (counted ? " over par, counted" : " over par, left out"),
          counted});
   }
   return chart;

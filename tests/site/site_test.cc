@@ -403,26 +403,29 @@ TEST(SitePages, TheWhyOfTheHandicapFollowsTheWorkedExamples) {
   };
   std::string average = page(2);
   // The ten in stored order, the three worst left out.
-  EXPECT_THAT(average, HasSubstr("<tr><th scope=\"row\">2</th><td>30, left out</td></tr>"));
   EXPECT_THAT(average,
-              HasSubstr("<tr><th scope=\"row\">1</th><td class=\"marked\">12, counted</td></tr>"));
+              HasSubstr("<tr><th scope=\"row\">2</th><td>30 over par, left out</td></tr>"));
+  EXPECT_THAT(average, HasSubstr("<tr><th scope=\"row\">1</th><td class=\"marked\">12 over "
+                                 "par, counted</td></tr>"));
+  // The arithmetic as a person does it; the exact figures are in data.json.
   EXPECT_THAT(average,
               HasSubstr("10 scores: the average rule. The 3 worst are left out and the other 7 "
-                        "averaged: 123 ÷ 7 = 17.571429; × 0.95999991893768310546875 = "
-                        "16.868570 (as stored in single precision); the whole part: "
-                        "<strong>16</strong>."));
+                        "averaged: 123 ÷ 7 = 17.57 strokes over par; × 0.96 = 16.87; the whole "
+                        "part: <strong>16</strong>."));
   EXPECT_THAT(average, HasSubstr("That is the handicap stored by the last report run."));
-  EXPECT_THAT(page(3), HasSubstr("175 ÷ 7 = 25.000000; × 0.95999991893768310546875 = 23.999998"));
+  // Where two decimals would lead a person astray (24.00), six show why.
+  EXPECT_THAT(page(3), HasSubstr("175 ÷ 7 = 25.00 strokes over par; × 0.96 = 23.999998 (0.96 is "
+                                 "kept a hair under 0.96, as the handicaps always were); the "
+                                 "whole part: <strong>23</strong>"));
   EXPECT_THAT(page(3), HasSubstr("<strong>23</strong>"));
   EXPECT_THAT(page(4),
               HasSubstr("The handicap stored by the last report run is 5; the last ten now "
                         "give 16, which comes with the next report run."));
   EXPECT_THAT(page(5), HasSubstr("2 scores: a handicap needs at least three, so there is none."));
   EXPECT_THAT(page(6),
-              HasSubstr("They add up to 56; 56 × 0.939999878406524658203125 ÷ 3 = 17.546664, "
-                        "rounded to the nearest whole number (a half to the even one): "
-                        "<strong>18</strong>."));
-  EXPECT_THAT(page(7), HasSubstr("75 × 0.939999878406524658203125 ÷ 3 = 23.499997"));
+              HasSubstr("They add up to 56 strokes over par; 56 × 0.94 ÷ 3 = 17.55, rounded to "
+                        "the nearest whole number (a half to the even one): <strong>18</strong>."));
+  EXPECT_THAT(page(7), HasSubstr("75 × 0.94 ÷ 3 = 23.499997 (0.94 is kept a hair under 0.94"));
   EXPECT_THAT(page(7), HasSubstr("<strong>23</strong>"));
   EXPECT_THAT(page(8),
               HasSubstr("the whole part: <strong>47</strong>.</p><p>A handicap is at most 40: "
@@ -449,6 +452,10 @@ TEST(SitePages, NoRoundsAndNoPlayersAreSaid) {
   ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
   EXPECT_THAT(out.read("site/players/2.html"), HasSubstr("<p>No rounds this season.</p>"));
   EXPECT_THAT(out.read("site/holes.html"), HasSubstr("<p>No home rounds this season.</p>"));
+  // No best on any hole yet: empty cells, never the starting values.
+  std::string empty_row = "<tr><th scope=\"row\">NEWCOMER</th>";
+  for (int hole = 0; hole < 18; ++hole) empty_row += "<td></td>";
+  EXPECT_THAT(out.read("site/holes.html"), HasSubstr(empty_row + "</tr>"));
   EXPECT_THAT(out.read("site/index.html"), HasSubstr("No posting day yet."));
   club.write("GOLFDATA", player_file({{.name = "GONE", .active = 'N'}}));
   ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
