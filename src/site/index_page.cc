@@ -13,20 +13,21 @@ namespace {
 struct Column {
   const char* heading;
   const char* short_heading;
-  bool number;
 };
-constexpr Column kColumns[] = {{"Name", "Name", false},          {"Handicap", "Hcp", true},
-                               {"Games", "Games", true},         {"Season average", "Avg", true},
-                               {"Season best", "Yr best", true}, {"Best", "Best", true}};
+// Names sort by their place in the club's name order (the order the list
+// first shows), so a click gives that order, or its reverse, and never a
+// browser's own idea of the alphabet.
+constexpr Column kColumns[] = {{"Name", "Name"},           {"Handicap", "Hcp"},
+                               {"Games", "Games"},         {"Season average", "Avg"},
+                               {"Season best", "Yr best"}, {"Best", "Best"}};
 
 std::string heading_row() {
   std::string row = "<tr>";
   int column = 0;
   for (const Column& c : kColumns) {
     row += std::string("<th scope=\"col\"") + (column == 0 ? " aria-sort=\"ascending\"" : "") +
-           "><button type=\"button\" data-column=\"" + std::to_string(column) + "\" data-kind=\"" +
-           (c.number ? "number" : "text") + "\" aria-label=\"" + c.heading +
-           "\"><span class=\"long\">" + c.heading + "</span><span class=\"short\">" +
+           "><button type=\"button\" data-column=\"" + std::to_string(column) + "\" aria-label=\"" +
+           c.heading + "\"><span class=\"long\">" + c.heading + "</span><span class=\"short\">" +
            c.short_heading + "</span></button></th>";
     ++column;
   }
@@ -38,12 +39,13 @@ std::string number_cell(const std::string& text) {
   return "<td data-value=\"" + text + "\">" + text + "</td>";
 }
 
-std::string player_row(const SitePlayer& player) {
+std::string player_row(const SitePlayer& player, size_t place_in_name_order) {
   const PlayerWorkingSet& f = player.figures;
-  return "<tr><td><a href=\"" + player_page_name(player) + "\">" + escaped(player.name) +
-         "</a></td>" + number_cell(handicap_text(f.handicap)) +
-         number_cell(std::to_string(f.games)) + number_cell(average_text(f)) +
-         number_cell(best_text(f.year_best)) + number_cell(best_text(f.best)) + "</tr>\n";
+  return "<tr><td data-value=\"" + std::to_string(place_in_name_order) + "\"><a href=\"" +
+         player_page_name(player) + "\">" + escaped(player.name) + "</a></td>" +
+         number_cell(handicap_text(f.handicap)) + number_cell(std::to_string(f.games)) +
+         number_cell(average_text(f)) + number_cell(best_text(f.year_best)) +
+         number_cell(best_text(f.best)) + "</tr>\n";
 }
 
 // Sorts by the column whose heading is clicked; again, the other way.
@@ -54,14 +56,13 @@ for (const button of document.querySelectorAll("#handicaps th button")) {
     const table = document.getElementById("handicaps");
     const cell = button.parentElement;
     const column = Number(button.dataset.column);
-    const numbers = button.dataset.kind === "number";
     const up = cell.getAttribute("aria-sort") !== "ascending";
-    const key = (row) => numbers ? row.cells[column].dataset.value : row.cells[column].textContent;
+    const key = (row) => row.cells[column].dataset.value;
     const rows = Array.from(table.tBodies[0].rows);
     rows.sort((a, b) => {
       const x = key(a), y = key(b);
       if (x === "" || y === "") return (x === "") - (y === "");
-      const order = numbers ? Number(x) - Number(y) : x.localeCompare(y);
+      const order = Number(x) - Number(y);
       return up ? order : -order;
     });
     for (const th of table.tHead.rows[0].cells) th.removeAttribute("aria-sort");
@@ -86,7 +87,8 @@ std::string index_page(const SiteData& site, const std::string& made) {
   body += "<p class=\"hint\">Click a heading to sort by it; click again for the other way.</p>\n";
   body += "<div class=\"scroll\"><table id=\"handicaps\" class=\"list\"><thead>" + heading_row() +
           "</thead>\n<tbody>\n";
-  for (const SitePlayer& player : site.players) body += player_row(player);
+  for (size_t place = 0; place < site.players.size(); ++place)
+    body += player_row(site.players[place], place);
   body += "</tbody></table></div>\n</main>\n";
   return html_page(club + ": handicaps", "", body + kSortScript);
 }
