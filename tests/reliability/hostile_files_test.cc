@@ -112,14 +112,22 @@ TEST(StoredNames, FormulasExportAsTextAndControlBytesNeverLeaveAsTheyAre) {
                                         std::to_string(record) + " holds control characters"));
 }
 
+// build/golf runs with 2 GB of address space; under AddressSanitizer, which
+// reserves far more for itself, its own allocator refuses a huge request.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kMemoryLimit = "";
+#else
+constexpr const char* kMemoryLimit = "ulimit -v 2000000 && ";
+#endif
+
 // Files of a terabyte (sparse: a damaged disk, a hostile folder) are used in
 // bounded memory and time, or refused in plain words; nothing is left
-// half made. build/golf runs with 2 GB of address space.
+// half made.
 TEST(OversizedFiles, ATerabyteTailIsNeverReadIntoMemory) {
   TempFolder club;
   make_club(club);
   auto golf = [&](const std::string& input, const std::string& arguments = "") {
-    return run_command("cd '" + club.path() + "' && ulimit -v 2000000 && printf '" + input +
+    return run_command("cd '" + club.path() + "' && " + kMemoryLimit + "printf '" + input +
                            "' | timeout 60 " GOLF_BINARY " " + arguments,
                        /*with_errors=*/true);
   };
