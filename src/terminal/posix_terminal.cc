@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "storage/write_all.h"
-
+#include "text/utf8.h"
 namespace golf {
 
 namespace {
@@ -203,7 +203,16 @@ std::optional<std::string> PosixTerminal::read_raw_line() {
       while (!line.empty()) erase_last();
     } else if (c >= 32) {
       line += static_cast<char>(c);
-      write(std::string(1, static_cast<char>(c)));
+      // A lead byte 0xC2 is echoed with the byte after it: together they
+      // may be a C1 control (U+0080-U+009F), which is dropped unechoed.
+      if (c == 0xC2) continue;
+      if (line.size() >= 2 && is_c1_control_at(line, line.size() - 2)) {
+        line.resize(line.size() - 2);
+        continue;
+      }
+      bool after_lead =
+          line.size() >= 2 && static_cast<unsigned char>(line[line.size() - 2]) == 0xC2;
+      write(after_lead ? line.substr(line.size() - 2) : std::string(1, static_cast<char>(c)));
     }
     flush();
   }

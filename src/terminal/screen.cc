@@ -7,21 +7,6 @@
 
 namespace golf {
 
-namespace {
-
-bool is_control_character(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return byte < 32 || byte == 127;
-}
-
-// Control characters never reach a file, the screen or the printer.
-std::string without_control_characters(std::string line) {
-  line.erase(std::remove_if(line.begin(), line.end(), is_control_character), line.end());
-  return line;
-}
-
-}  // namespace
-
 void Screen::clear() {
   terminal_.clear();
   end_line();
@@ -36,7 +21,8 @@ std::optional<std::string> Screen::read_entry(bool inline_prompt) {
     if (!answer_empty_after_end_) return std::nullopt;
     line = "";
   }
-  std::string entry = without_control_characters(std::move(*line));
+  // Control characters never reach a file, the screen or the printer.
+  std::string entry = without_control_characters(*line);
   if (!inline_prompt)
     end_line();
   else if (terminal_.echoes())

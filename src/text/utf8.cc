@@ -84,6 +84,19 @@ std::string blank_control_bytes(std::string_view text) {
   return blanked;
 }
 
+std::string without_control_characters(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (is_c1_control_at(text, i))
+      ++i;  // both of its bytes
+    else if (byte >= 32 && byte != 127)
+      kept += text[i];
+  }
+  return kept;
+}
+
 std::string shown_text(std::string_view stored) {
   size_t end = stored.find_last_not_of(std::string_view(" \0", 2));
   stored = end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);

@@ -27,6 +27,10 @@ bool holds_control_bytes(std::string_view text);
 // control as a blank (so it keeps its length in bytes).
 std::string blank_control_bytes(std::string_view text);
 
+// The text without its control characters (C0, 127 and C1): what is kept
+// of a typed answer or a spreadsheet's cell.
+std::string without_control_characters(std::string_view text);
+
 // A stored text as the web pages and CSV cells show it: blanks and zero
 // bytes at the end dropped, control characters as a blank each, bytes that
 // are not UTF-8 as U+FFFD.

@@ -97,14 +97,7 @@ std::vector<CsvRow> read_csv(std::string_view text, char delimiter, int& unclose
 // A cell as a typed answer: control characters (C0 and C1) dropped, blanks
 // around it left out.
 std::string as_typed(const std::string& cell) {
-  std::string kept;
-  for (size_t i = 0; i < cell.size(); ++i) {
-    if (is_c1_control_at(cell, i))
-      ++i;  // both of its bytes
-    else if (static_cast<unsigned char>(cell[i]) >= 32 && cell[i] != 127)
-      kept += cell[i];
-  }
-  return std::string(trim_blanks(kept));
+  return std::string(trim_blanks(without_control_characters(cell)));
 }
 
 std::string lowered(std::string text) {

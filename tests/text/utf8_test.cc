@@ -52,6 +52,15 @@ TEST(Utf8, ControlCharactersAreFoundAndBlankedC0AndC1Alike) {
   }
 }
 
+// What is kept of a typed answer or a spreadsheet's cell: no control
+// character of either kind, every other letter as it is.
+TEST(Utf8, ControlCharactersAreDroppedFromWhatIsTyped) {
+  EXPECT_EQ(without_control_characters("SM\x1b[31mITH\x7F"), "SM[31mITH");
+  EXPECT_EQ(without_control_characters("CSI\xC2\x9B"
+                                       "2J\xC2\xA0\xC3\x89"),
+            "CSI2J\xC2\xA0\xC3\x89");
+}
+
 TEST(Utf8, PrefixNeverCutsACharacter) {
   EXPECT_EQ(utf8_prefix("ABCDEFGHIJKLMNOPQ\xC3\x9C", 18), "ABCDEFGHIJKLMNOPQ");
   EXPECT_EQ(utf8_prefix("ABCDEFGHIJKLMNOP\xC3\x9C", 18), "ABCDEFGHIJKLMNOP\xC3\x9C");
