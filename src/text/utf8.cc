@@ -85,14 +85,21 @@ std::string blank_control_bytes(std::string_view text) {
 }
 
 std::string without_control_characters(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    if (is_c1_control_at(text, i))
-      ++i;  // both of its bytes
-    else if (byte >= 32 && byte != 127)
-      kept += text[i];
+  std::string kept(text);
+  // Dropping one can join the bytes around it into another (0xC2, then a
+  // dropped byte, then 0x81): again until none is left.
+  for (bool dropped = true; dropped;) {
+    std::string rest;
+    rest.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+      auto byte = static_cast<unsigned char>(kept[i]);
+      if (is_c1_control_at(kept, i))
+        ++i;  // both of its bytes
+      else if (byte >= 32 && byte != 127)
+        rest += kept[i];
+    }
+    dropped = rest.size() != kept.size();
+    kept.swap(rest);
   }
   return kept;
 }
