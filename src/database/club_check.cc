@@ -68,7 +68,7 @@ class Checker {
       return;
     }
     std::string bytes = read_all(*file);
-    JournalContents contents = decode_club_journal(env_, folder_, bytes);
+    JournalContents contents = club_journal(env_, folder_).decode(bytes);
     journal_pending_ = !contents.units.empty();
     if (!contents.units.empty())
       problem(std::string(Journal::kName) + ": " + std::to_string(contents.units.size()) +

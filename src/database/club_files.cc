@@ -46,15 +46,6 @@ std::vector<std::string> length_set_files() {
   return names;
 }
 
-JournalContents decode_club_journal(Env& env, const std::string& folder, std::string_view bytes) {
-  JournalContents contents = decode_journal(bytes, club_file_names());
-  tell_tail_from_damage(contents, length_set_files(), [&](const std::string& name) -> int64_t {
-    std::string path = path_in(folder, name);
-    return env.exists(path) ? env.open_to_read(path)->size() : -1;
-  });
-  return contents;
-}
-
 Journal club_journal(Env& env, const std::string& folder) {
   return Journal(env, folder, club_file_names(), length_set_files());
 }

@@ -49,9 +49,6 @@ const ClubFileKind* club_file_named(std::string_view name);
 const std::vector<std::string>& club_file_names();
 // The journal of the club in `folder`, knowing the club files.
 Journal club_journal(Env& env, const std::string& folder);
-// The units of the club journal's `bytes` in `folder`, as recovery reads
-// them: a last unit that is not sound while the files show it is damage.
-JournalContents decode_club_journal(Env& env, const std::string& folder, std::string_view bytes);
 // The names of the files whose length a unit's last change sets.
 std::vector<std::string> length_set_files();
 // The record files whose replaced bytes GOLF.UNDO keeps.

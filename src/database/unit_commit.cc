@@ -17,8 +17,6 @@ void commit_to_journal(Journal& journal, Unit& unit,
   journal.append(unit);
   try {
     make_in_place(unit);
-  } catch (const KeptInJournal&) {
-    throw;
   } catch (const FileError& error) {
     throw KeptInJournal(error);  // stored: the next start finishes it
   }

@@ -140,28 +140,8 @@ bool sound_unit_after(std::string_view bytes, size_t at, const std::vector<std::
   return false;
 }
 
-}  // namespace
-
-JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known) {
-  JournalContents contents;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    Unit unit;
-    size_t length = decode_unit(bytes.substr(at), known, unit);
-    if (length == 0) break;
-    contents.units.push_back(std::move(unit));
-    at += length;
-  }
-  contents.committed_bytes = static_cast<int64_t>(at);
-  if (at < bytes.size()) {
-    if (sound_unit_after(bytes, at, known))
-      contents.damaged_at = static_cast<int64_t>(at);
-    else
-      contents.torn_tail = true;
-  }
-  return contents;
-}
-
+// A torn tail that the files already show becomes damage at its first byte
+// (see Journal::decode).
 void tell_tail_from_damage(JournalContents& contents, const std::vector<std::string>& appended,
                            const std::function<int64_t(const std::string& file)>& length_of) {
   if (!contents.torn_tail) return;
@@ -184,6 +164,28 @@ void tell_tail_from_damage(JournalContents& contents, const std::vector<std::str
       return;
     }
   }
+}
+
+}  // namespace
+
+JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known) {
+  JournalContents contents;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    Unit unit;
+    size_t length = decode_unit(bytes.substr(at), known, unit);
+    if (length == 0) break;
+    contents.units.push_back(std::move(unit));
+    at += length;
+  }
+  contents.committed_bytes = static_cast<int64_t>(at);
+  if (at < bytes.size()) {
+    if (sound_unit_after(bytes, at, known))
+      contents.damaged_at = static_cast<int64_t>(at);
+    else
+      contents.torn_tail = true;
+  }
+  return contents;
 }
 
 Journal::Journal(Env& env, std::string folder, std::vector<std::string> known_files,
@@ -258,6 +260,15 @@ void Journal::apply(const Unit& unit,
   }
 }
 
+JournalContents Journal::decode(std::string_view bytes) {
+  JournalContents contents = decode_journal(bytes, known_files_);
+  tell_tail_from_damage(contents, appended_, [&](const std::string& name) -> int64_t {
+    std::string path = path_in(folder_, name);
+    return env_.exists(path) ? env_.open_to_read(path)->size() : -1;
+  });
+  return contents;
+}
+
 Journal::Recovery Journal::recover() {
   if (!env_.exists(path())) return {};
   open();
@@ -265,11 +276,7 @@ Journal::Recovery Journal::recover() {
   if (size_ > kMaxBytes)
     throw FileError(path(), std::to_string(size_) + " bytes, more than a journal holds");
   std::string bytes = read_all(*file_);
-  JournalContents contents = decode_journal(bytes, known_files_);
-  tell_tail_from_damage(contents, appended_, [&](const std::string& name) -> int64_t {
-    std::string path = path_in(folder_, name);
-    return env_.exists(path) ? env_.open_to_read(path)->size() : -1;
-  });
+  JournalContents contents = decode(bytes);
   // Damage before a sound unit: applying the units before it would turn the
   // club back; nothing is applied and nothing changed.
   if (contents.damaged_at >= 0) return {0, contents.damaged_at};

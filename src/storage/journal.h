@@ -45,16 +45,6 @@ std::string encode_unit(const Unit& unit);
 // among `known_files` makes that unit and the rest count as damage.
 JournalContents decode_journal(std::string_view bytes, const std::vector<std::string>& known_files);
 
-// A journal that ends in a unit that is not sound: a torn tail when that
-// unit never reached the files (an append cut short), damage when the files
-// already show it. `appended` names the files whose length a unit's last
-// change to them sets (files that grow at their end, and GOLF.UNDO):
-// one longer in place (`length_of`, -1: missing) than the sound units
-// leave it holds a later unit, and replaying the sound ones over it would
-// turn the club back. Such a tail becomes damage at its first byte.
-void tell_tail_from_damage(JournalContents& contents, const std::vector<std::string>& appended,
-                           const std::function<int64_t(const std::string& file)>& length_of);
-
 // "GOLF.JNL IS DAMAGED AT BYTE n": the program and every tool stop with it.
 std::string journal_damage_message(int64_t at);
 
@@ -71,7 +61,7 @@ class Journal {
   static constexpr int64_t kMaxBytes = kCheckpointBytes + kMaxUnitBytes + (1 << 20);
 
   // The journal of the club files `known_files` in `folder`, `appended`
-  // among them (see tell_tail_from_damage).
+  // among them (see decode).
   Journal(Env& env, std::string folder, std::vector<std::string> known_files,
           std::vector<std::string> appended = {});
 
@@ -85,6 +75,13 @@ class Journal {
     bool damaged() const { return damaged_at >= 0; }
   };
   Recovery recover();
+  // The units of the journal's `bytes` as recovery reads them. A last unit
+  // that is not sound is a torn tail when it never reached the files (an
+  // append cut short), damage when they already show it: one of the
+  // `appended` files (whose length a unit's last change to them sets) is
+  // longer in place than the sound units leave it, and replaying those over
+  // it would turn the club back.
+  JournalContents decode(std::string_view bytes);
 
   void open();
   void close() { file_.reset(); }

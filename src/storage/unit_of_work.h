@@ -36,7 +36,7 @@
 //     changes nothing) and a torn last unit is dropped: one cut short that
 //     never reached the files. One the files already show (a file whose
 //     length each unit sets is longer than the sound units leave it) is
-//     damage, and nothing is applied (tell_tail_from_damage).
+//     damage, and nothing is applied (Journal::decode).
 #pragma once
 
 namespace golf {

@@ -19,7 +19,7 @@ int set_journal_aside(Env& env, const std::string& folder) {
   if (env.exists(journal)) {
     std::unique_ptr<File> file = env.open_to_read(journal);
     damaged = file->size() > Journal::kMaxBytes ||
-              decode_club_journal(env, folder, read_all(*file)).damaged_at >= 0;
+              club_journal(env, folder).decode(read_all(*file)).damaged_at >= 0;
   }
   if (!damaged) {
     say(std::string(Journal::kName) + " IS NOT DAMAGED: NOTHING SET ASIDE");

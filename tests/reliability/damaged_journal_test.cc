@@ -53,6 +53,16 @@ struct JournalledClub {
     folder.write("GOLF.JNL", journal);
   }
   int games() const { return decode_player(folder.read("GOLFDATA"), 2).games; }
+  // Cuts the last unit short or flips a bit inside it; the journal written.
+  std::string with_last_unit_torn(bool cut) {
+    std::string torn = journal;
+    if (cut)
+      torn.resize(torn.size() - 3);
+    else
+      torn[unit_starts[kUnits - 1] + 20] ^= 0x01;
+    folder.write("GOLF.JNL", torn);
+    return torn;
+  }
 };
 
 TEST(DamagedJournal, DamageBeforeTheLastUnitStopsEverythingAndChangesNothing) {
@@ -115,12 +125,7 @@ TEST(DamagedJournal, SetAsideLetsTheClubFilesBeUsedAsTheyStand) {
 TEST(DamagedJournal, ALastUnitNotInTheFilesIsATornTailAndDropped) {
   for (bool cut : {false, true}) {
     JournalledClub club(kUnits - 1);
-    std::string journal = club.journal;
-    if (cut)
-      journal.resize(journal.size() - 3);
-    else
-      journal[club.unit_starts[kUnits - 1] + 20] ^= 0x01;
-    club.folder.write("GOLF.JNL", journal);
+    club.with_last_unit_torn(cut);
     SessionResult run = run_binary(club.folder, "8\n");
     EXPECT_EQ(run.status, 0) << cut;
     EXPECT_EQ(club.games(), kUnits - 1) << cut;  // units 1-4 applied, the torn one not
@@ -134,12 +139,7 @@ TEST(DamagedJournal, ALastUnitNotInTheFilesIsATornTailAndDropped) {
 TEST(DamagedJournal, ADamagedLastUnitTheFilesAlreadyShowIsDamage) {
   for (bool cut : {false, true}) {
     JournalledClub club;
-    std::string journal = club.journal;
-    if (cut)
-      journal.resize(journal.size() - 3);
-    else
-      journal[club.unit_starts[kUnits - 1] + 20] ^= 0x01;
-    club.folder.write("GOLF.JNL", journal);
+    std::string journal = club.with_last_unit_torn(cut);
     std::string message =
         "GOLF.JNL IS DAMAGED AT BYTE " + std::to_string(club.unit_starts[kUnits - 1]);
     SessionResult run = run_binary(club.folder, "8\n");
