@@ -14,6 +14,7 @@ namespace golf {
 struct ClubRun {
   ClubRun(const std::string& folder, Terminal& terminal, Env& env = Env::posix())
       : club(folder, env), screen(terminal) {
+    screen.set_on_answer([this](std::string_view answer) { club.note_answer(answer); });
 #ifdef GOLF_CHECK_UNITS
     screen.set_before_prompt([this] {
       if (club.holds_changes()) prompt_with_changes_held();

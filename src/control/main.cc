@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control/correct_tool.h"
 #include "control/menu.h"
 #include "control/startup.h"
 #include "storage/file_error.h"
@@ -16,7 +17,8 @@
 int main(int argc, char** argv) {
   golf::open_standard_descriptors();
   if (argc > 1)
-    return golf::run_tool(golf::Env::posix(), std::vector<std::string>(argv + 1, argv + argc));
+    return golf::run_tool(golf::Env::posix(), std::vector<std::string>(argv + 1, argv + argc),
+                          golf::kCommandsAboveTools);
   golf::install_stop_signals();
   golf::PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   int status = 0;

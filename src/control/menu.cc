@@ -147,9 +147,11 @@ void show_menu(Screen& screen) {
   screen.blank_line();
 }
 
-// The selection made; null at the end of input.
-const Selection* ask_selection(Screen& screen) {
+// The selection made; null at the end of input. Each unit of a selection
+// made at the menu begins its dialogue there.
+const Selection* ask_selection(Screen& screen, Club& club) {
   for (;;) {
+    club.begin_dialogue(DialogueStart::kMenu);
     show_menu(screen);
     std::optional<int16_t> selection = screen.ask_number("ENTER SELECTION");
     if (!selection) return nullptr;
@@ -166,7 +168,7 @@ void main_menu(ClubRun& run) {
   for (;;) {
     if (reset_colour) screen.colour(15);
     screen.end_line();  // ends a line an operation left open, or an empty one
-    const Selection* selection = ask_selection(screen);
+    const Selection* selection = ask_selection(screen, run.club);
     if (!selection) return;
     screen.colour(selection->colour);
     run.follow_ups.begin(selection->follow_up);

@@ -26,6 +26,18 @@ namespace golf {
 
 constexpr int kPrinterWidth = 132;
 
+// Where in the program a unit's dialogue can begin again: kept with its
+// answers, so that the unit can be done again by the code that did it.
+enum class DialogueStart : uint8_t {
+  kNone = 0,     // not from a dialogue (a tool's unit, the club's creation)
+  kMenu,         // "ENTER SELECTION"
+  kCourseSetUp,  // a posting day's course set-up, then its rounds
+  kHomeRounds,   // a posting day's player loop
+  kAwayRounds,   // the away rounds' player loop
+  kMaintenance,  // file maintenance's name loop
+  kAddPlayers,   // the new players' name loop
+};
+
 struct Club {
   // The files live in `folder` of `env`.
   explicit Club(const std::string& folder, Env& env = Env::posix());
@@ -44,6 +56,11 @@ struct Club {
   // files goes into GOLF.UNDO in the same commit, under `what`: the unit in
   // the program's words ("PLAYER ADDED JONES").
   void commit_unit(std::string_view what = {});
+  // The unit in progress begins its dialogue here: what was typed before
+  // belongs to no unit. Every line typed from then on is kept by
+  // `note_answer`, and goes with the unit's undo entry.
+  void begin_dialogue(DialogueStart start);
+  void note_answer(std::string_view answer) { dialogue_.answers.emplace_back(answer); }
   // Whether a unit's changes are held back, not yet committed.
   bool holds_changes();
   // Hands the club files to the disk and empties the journal.
@@ -70,8 +87,11 @@ struct Club {
   // Set by a commit whose unit replaced more than GOLF.UNDO keeps (the log
   // is emptied and the unit goes on): for the run to say, once.
   std::string undo_note;
-  // Called after each commit (tests only).
+  // Called after each commit (tests, and a unit done again).
   std::function<void()> after_commit;
+  // Units committed with an undo entry this run, and the newest one's words.
+  int kept_units = 0;
+  std::string last_kept_what;
 
   int record_count = 0;      // highest record number of GOLFDATA
   int sorted_count = 0;      // records 2..sorted_count are in name order
@@ -86,6 +106,7 @@ struct Club {
   // Adds to `unit` the entry of GOLF.UNDO that takes it back.
   void keep_for_undo(Unit& unit, std::string_view what);
   bool changed_since_checkpoint_ = false;
+  KeptAnswers dialogue_{.start = 0, .new_run = true, .answers = {}};
   std::vector<StagedFile*> staged_files_;  // in the club files' write order
   std::vector<RecordFile*> undo_files_;    // those GOLF.UNDO keeps
 };

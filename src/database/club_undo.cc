@@ -52,14 +52,7 @@ void take_back_units(Env& env, const std::string& folder, const UndoLogContents&
   // The entries taken back go; with none left, the log starts again.
   int64_t undo_length = count < log.entries.size() ? log.entries[log.entries.size() - count].at : 0;
   unit.push_back({FileChange::Kind::kTruncate, club_file::kUndo, undo_length, {}});
-  std::string posting_log = path_in(folder, club_file::kPostingLog);
-  int64_t log_end = std::max<int64_t>(length_of(env, posting_log), 0);
-  if (log_end > 0) {
-    char last = '\n';
-    env.open_to_read(posting_log)->read(log_end - 1, &last, 1);
-    if (last != '\n') taken_back.insert(0, "\n");  // an unfinished line ends first
-  }
-  unit.push_back({FileChange::Kind::kWrite, club_file::kPostingLog, log_end, taken_back});
+  append_lines(env, folder, club_file::kPostingLog, std::move(taken_back), unit);
   commit_changes(env, folder, std::move(unit));
 }
 

@@ -22,6 +22,21 @@ void commit_to_journal(Journal& journal, Unit& unit,
   }
 }
 
+void append_lines(Env& env, const std::string& folder, std::string_view name, std::string lines,
+                  Unit& unit) {
+  if (lines.empty()) return;
+  std::string path = path_in(folder, name);
+  int64_t end = 0;
+  if (env.exists(path)) {
+    std::unique_ptr<File> file = env.open_to_read(path);
+    end = file->size();
+    char last = '\n';
+    if (end > 0) file->read(end - 1, &last, 1);
+    if (last != '\n') lines.insert(0, "\n");
+  }
+  unit.push_back({FileChange::Kind::kWrite, std::string(name), end, std::move(lines)});
+}
+
 void commit_changes(Env& env, const std::string& folder, Unit unit) {
   Journal journal = club_journal(env, folder);
   journal.open();

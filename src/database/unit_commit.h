@@ -24,4 +24,9 @@ void commit_to_journal(Journal& journal, Unit& unit,
 // completes a unit a crash interrupted.
 void commit_changes(Env& env, const std::string& folder, Unit unit);
 
+// Adds to `unit` the writing of `lines` (whole lines) at the end of the
+// text file `name` in `folder`, after the end of a line it left unfinished.
+void append_lines(Env& env, const std::string& folder, std::string_view name, std::string lines,
+                  Unit& unit);
+
 }  // namespace golf

@@ -11,6 +11,7 @@
 namespace golf {
 
 void FollowUps::begin(const FollowUp& follow_up) {
+  if (off_) return;
   pending_ = follow_up;
   begun_ = true;
   if (pending_.print_job.empty() || !printer_paper_) return;
@@ -33,14 +34,20 @@ FollowUps::Said FollowUps::end() {
   return said;
 }
 
+std::string print_job(Env& env, const std::string& folder, std::string_view job,
+                      const std::string& text) {
+  PrintSettings settings = PrintSettings::from_environment();
+  if (text.empty() || (!settings.keep_pdf && settings.queue.empty())) return {};
+  return print_pages(env, folder, job, printer_pages(text), settings).note;
+}
+
 std::string FollowUps::end_print_job() {
   if (pending_.print_job.empty() || !printer_paper_) return {};
   std::string text = printer_paper_->end_capture();
   try {
-    Printed printed = print_pages(env_, folder_, pending_.print_job, printer_pages(text),
-                                  PrintSettings::from_environment());
-    if (printed.note.empty() || printed.note == printer_note_) return {};
-    return printer_note_ = printed.note;
+    std::string note = print_job(env_, folder_, pending_.print_job, text);
+    if (note.empty() || note == printer_note_) return {};
+    return printer_note_ = note;
   } catch (const std::exception& failure) {
     return failure.what();
   }

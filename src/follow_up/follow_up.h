@@ -19,6 +19,13 @@ struct FollowUp {
   bool refreshes_site = false;
 };
 
+// Prints `text` (printer lines) as the print job `job` of the club in
+// `folder`: a PDF kept and sent as the settings of the environment say.
+// Returns what the printout helper told ("" when nothing); throws
+// std::exception with the reason it failed.
+std::string print_job(Env& env, const std::string& folder, std::string_view job,
+                      const std::string& text);
+
 class FollowUps {
  public:
   // The club in `folder` of `env`, printing on `printer_paper` (LPT1.TXT;
@@ -36,6 +43,9 @@ class FollowUps {
     std::string printer;  // shown as "PRINTER: <reason>"
   };
   Said end();
+  // Nothing follows any unit from now on: a unit done again by a
+  // correction prints and refreshes nothing of its own.
+  void turn_off() { off_ = true; }
 
  private:
   std::string end_print_job();
@@ -46,6 +56,7 @@ class FollowUps {
   TextFile* printer_paper_;
   FollowUp pending_;
   bool begun_ = false;
+  bool off_ = false;
   std::string printer_note_;  // what the printout helper told, once a run
 };
 

@@ -72,6 +72,7 @@ void add_player(Screen& screen, Club& club) {
   PlayerWorkingSet player;
   reset_hole_values(player);
   for (;;) {
+    club.begin_dialogue(DialogueStart::kAddPlayers);
     reset_season_values(player);
     set_active(club.player_file, true);
     std::optional<std::string> answer = screen.ask("ADD PLAYER... ENTER PLAYER NAME OR END ");

@@ -115,6 +115,7 @@ void file_maintenance(Screen& screen, Club& club) {
   screen.clear();
   for (;;) {
     screen.text("FILE MAINTENANCE").end_line();
+    club.begin_dialogue(DialogueStart::kMaintenance);
     std::optional<std::string> answer = screen.ask("ENTER NAME OR END ");
     if (!answer || *answer == kEndOfNames) return;
     // The heading is logged for every name typed, found or not: a unit of

@@ -20,6 +20,7 @@ void show_banner(Screen& screen) {
 void post_away_scores(Screen& screen, Club& club) {
   show_banner(screen);
   for (;;) {
+    club.begin_dialogue(DialogueStart::kAwayRounds);
     std::optional<int> record =
         ask_for_player(screen, "ENTER PLAYER NAME OR END ", " IS ", [&](const std::string& name) {
           return find_and_read_player(club.player_file, club.lookup(), name);

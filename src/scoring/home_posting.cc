@@ -117,13 +117,23 @@ bool post_one_round(Devices& devices, Club& club) {
 
 void post_home_scores(Devices& devices, Club& club) {
   if (!start_posting_day(devices, club)) return;
-  if (!club.course_file.is_set_up()) {
-    if (!setup_course(devices.screen, club.course_file)) return;
-    club.commit_unit("COURSE SET UP");
-  }
+  if (club.course_file.is_set_up())
+    post_home_rounds(devices, club);
+  else
+    set_up_course_then_post(devices, club);
+}
+
+void set_up_course_then_post(Devices& devices, Club& club) {
+  club.begin_dialogue(DialogueStart::kCourseSetUp);
+  if (!setup_course(devices.screen, club.course_file)) return;
+  club.commit_unit("COURSE SET UP");
+  post_home_rounds(devices, club);
+}
+
+void post_home_rounds(Devices& devices, Club& club) {
   club.course = club.course_file.load();
-  while (post_one_round(devices, club)) {
-  }
+  do club.begin_dialogue(DialogueStart::kHomeRounds);
+  while (post_one_round(devices, club));
 }
 
 }  // namespace golf

@@ -14,4 +14,10 @@ struct Club;
 // only) to GOLFCLUB.
 void post_home_scores(Devices& devices, Club& club);
 
+// The parts of a posting day after its date, where a unit's dialogue can
+// begin again: the course set-up of the first day, then the rounds; the
+// rounds alone.
+void set_up_course_then_post(Devices& devices, Club& club);
+void post_home_rounds(Devices& devices, Club& club);
+
 }  // namespace golf

@@ -32,6 +32,13 @@ namespace {
 //       length after   8 bytes, likewise
 //       replaced count 4 bytes
 //       per replaced bytes: offset 8 bytes, length 4 bytes, the bytes
+//     how to do it again (absent in entries kept before corrections were
+//     possible):
+//       kind           1 byte   kAnswersKind or kCorrectionKind
+//       answers:       start 1 byte, new run 1 byte, answer count 4 bytes,
+//                      per answer: 4 bytes of length, then the bytes
+//       correction:    entries covered 4 bytes, unit count 4 bytes, per
+//                      unit: origin 4 bytes, what (as above), its answers
 namespace undo_format {
 constexpr std::string_view kMark = "GOLFUNDO";
 constexpr size_t kFirstAt = kMark.size();
@@ -48,6 +55,14 @@ constexpr int kFileLengthBytes = 8;
 constexpr int kReplacedCountBytes = 4;
 constexpr int kOffsetBytes = 8;
 constexpr int kBytesLengthBytes = 4;
+constexpr int kRedoKindBytes = 1;
+constexpr uint8_t kAnswersKind = 1;
+constexpr uint8_t kCorrectionKind = 2;
+constexpr int kStartBytes = 1;
+constexpr int kNewRunBytes = 1;
+constexpr int kCountBytes = 4;
+constexpr int kAnswerLengthBytes = 4;
+constexpr int kOriginBytes = 4;
 }  // namespace undo_format
 
 using namespace undo_format;
@@ -58,12 +73,42 @@ std::string header(int64_t first) {
   return out;
 }
 
+void put_what(std::string& body, std::string_view what) {
+  what = what.substr(0, 0xFFFF);
+  put_little_endian(body, what.size(), kWhatLengthBytes);
+  body += what;
+}
+
+void put_answers(std::string& body, const KeptAnswers& kept) {
+  put_little_endian(body, kept.start, kStartBytes);
+  put_little_endian(body, kept.new_run ? 1 : 0, kNewRunBytes);
+  put_little_endian(body, kept.answers.size(), kCountBytes);
+  for (const std::string& answer : kept.answers) {
+    put_little_endian(body, answer.size(), kAnswerLengthBytes);
+    body += answer;
+  }
+}
+
+void put_redo(std::string& body, const UndoEntry& entry) {
+  if (entry.correction) {
+    put_little_endian(body, kCorrectionKind, kRedoKindBytes);
+    put_little_endian(body, entry.correction->covers, kCountBytes);
+    put_little_endian(body, entry.correction->units.size(), kCountBytes);
+    for (const Correction::Redone& unit : entry.correction->units) {
+      put_little_endian(body, unit.origin, kOriginBytes);
+      put_what(body, unit.what);
+      put_answers(body, unit.kept);
+    }
+  } else if (entry.answers) {
+    put_little_endian(body, kAnswersKind, kRedoKindBytes);
+    put_answers(body, *entry.answers);
+  }
+}
+
 std::string encode_entry(const UndoEntry& entry) {
   std::string body;
   put_little_endian(body, static_cast<uint64_t>(entry.time), kTimeBytes);
-  std::string_view what = std::string_view(entry.what).substr(0, 0xFFFF);
-  put_little_endian(body, what.size(), kWhatLengthBytes);
-  body += what;
+  put_what(body, entry.what);
   put_little_endian(body, entry.files.size(), kFileCountBytes);
   for (const FileBefore& file : entry.files) {
     put_little_endian(body, file.file.size(), kNameLengthBytes);
@@ -77,6 +122,7 @@ std::string encode_entry(const UndoEntry& entry) {
       body += replaced.bytes;
     }
   }
+  put_redo(body, entry);
   std::string out;
   put_little_endian(out, body.size(), kLengthBytes);
   put_little_endian(out, crc32_of(body), kChecksumBytes);
@@ -101,6 +147,7 @@ class BodyReader {
     return value;
   }
   bool sound() const { return sound_; }
+  void fail() { sound_ = false; }
   bool at_end() const { return at_ == body_.size(); }
 
  private:
@@ -113,13 +160,49 @@ class BodyReader {
   bool sound_ = true;
 };
 
+// Words from a file: they reach the screen, the posting log and the tools'
+// messages, so no control character of them ever does.
+std::string read_what(BodyReader& in) {
+  return blank_control_bytes(in.text(in.number(kWhatLengthBytes)));
+}
+
+KeptAnswers read_answers(BodyReader& in) {
+  KeptAnswers kept;
+  kept.start = static_cast<uint8_t>(in.number(kStartBytes));
+  kept.new_run = in.number(kNewRunBytes) != 0;
+  auto count = in.number(kCountBytes);
+  for (uint64_t a = 0; a < count && in.sound(); ++a)
+    kept.answers.push_back(blank_control_bytes(in.text(in.number(kAnswerLengthBytes))));
+  return kept;
+}
+
+void read_redo(BodyReader& in, UndoEntry& entry) {
+  if (in.at_end()) return;  // kept before corrections were possible
+  auto kind = in.number(kRedoKindBytes);
+  if (kind == kAnswersKind) {
+    entry.answers = read_answers(in);
+  } else if (kind == kCorrectionKind) {
+    Correction correction;
+    correction.covers = static_cast<uint32_t>(in.number(kCountBytes));
+    auto count = in.number(kCountBytes);
+    for (uint64_t u = 0; u < count && in.sound(); ++u) {
+      Correction::Redone unit;
+      unit.origin = static_cast<uint32_t>(in.number(kOriginBytes));
+      unit.what = read_what(in);
+      unit.kept = read_answers(in);
+      correction.units.push_back(std::move(unit));
+    }
+    entry.correction = std::move(correction);
+  } else {
+    in.fail();  // a kind this program does not know
+  }
+}
+
 std::optional<UndoEntry> decode_body(std::string_view body) {
   BodyReader in(body);
   UndoEntry entry;
   entry.time = static_cast<int64_t>(in.number(kTimeBytes));
-  // Words from a file: they reach the screen, the posting log and the
-  // tools' messages, so no control character of them ever does.
-  entry.what = blank_control_bytes(in.text(in.number(kWhatLengthBytes)));
+  entry.what = read_what(in);
   auto files = in.number(kFileCountBytes);
   for (uint64_t f = 0; f < files && in.sound(); ++f) {
     FileBefore file;
@@ -133,6 +216,7 @@ std::optional<UndoEntry> decode_body(std::string_view body) {
     }
     entry.files.push_back(std::move(file));
   }
+  if (in.sound()) read_redo(in, entry);
   if (!in.sound() || !in.at_end()) return std::nullopt;
   return entry;
 }
@@ -284,7 +368,11 @@ std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* con
   for (RecordFile* file : files)
     if (std::optional<FileBefore> before = before_of(unit, *file, budget))
       entry.files.push_back(std::move(*before));
-  if (budget.exceeded) return UndoEntry{.time = 0, .what = {}, .files = {}, .too_large = true};
+  if (budget.exceeded) {
+    UndoEntry too_large;
+    too_large.too_large = true;
+    return too_large;
+  }
   if (entry.files.empty()) return std::nullopt;
   return entry;
 }

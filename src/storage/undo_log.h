@@ -37,6 +37,29 @@ struct FileBefore {
   bool operator==(const FileBefore&) const = default;
 };
 
+// What was typed in a unit, and where in the program its dialogue began,
+// so that the code that did it can do it again from the files before it.
+struct KeptAnswers {
+  uint8_t start = 0;                 // where it began; 0: it cannot be done again
+  bool new_run = false;              // the first unit of a run of the program
+  std::vector<std::string> answers;  // as typed, one a line
+  bool operator==(const KeptAnswers&) const = default;
+};
+
+// A correction: the newest `covers` entries before it were taken back and
+// `units` done in their place, oldest first.
+struct Correction {
+  struct Redone {
+    uint32_t origin = 0;  // the entry it stands for: this many before the correction
+    std::string what;
+    KeptAnswers kept;
+    bool operator==(const Redone&) const = default;
+  };
+  uint32_t covers = 0;
+  std::vector<Redone> units;
+  bool operator==(const Correction&) const = default;
+};
+
 // One unit as it can be taken back.
 struct UndoEntry {
   int64_t time = 0;  // seconds since 1970, when it was committed
@@ -45,6 +68,10 @@ struct UndoEntry {
   // It replaced more than a log keeps: not kept, and nothing before it can
   // be taken back.
   bool too_large = false;
+  // How to do it again: the answers of a unit, or what a correction did;
+  // neither in entries kept before corrections were possible.
+  std::optional<KeptAnswers> answers;
+  std::optional<Correction> correction;
   bool operator==(const UndoEntry&) const = default;
 };
 

@@ -23,6 +23,7 @@ std::optional<std::string> Screen::read_entry(bool inline_prompt) {
   }
   // Control characters never reach a file, the screen or the printer.
   std::string entry = without_control_characters(*line);
+  if (on_answer_ && !input_ended_) on_answer_(entry);
   if (!inline_prompt)
     end_line();
   else if (terminal_.echoes())

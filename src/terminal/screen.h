@@ -44,6 +44,12 @@ class Screen : public TextOut {
   // answered empty after the end (the run checks that no unit's changes
   // are held back then).
   void set_before_prompt(std::function<void()> check) { before_prompt_ = std::move(check); }
+  // Called with every line typed, as the program takes it (the run keeps
+  // each unit's answers, so that the unit can be done again).
+  void set_on_answer(std::function<void(std::string_view)> keep) { on_answer_ = std::move(keep); }
+  // A keyboard that ended gives lines again (a unit done again is typed
+  // by a keyboard of its own answers).
+  void resume_input() { input_ended_ = false; }
 
  protected:
   void emit(std::string_view bytes) override { terminal_.write(bytes); }
@@ -57,6 +63,7 @@ class Screen : public TextOut {
   bool answer_empty_after_end_ = false;
   bool input_ended_ = false;
   std::function<void()> before_prompt_;
+  std::function<void(std::string_view)> on_answer_;
 };
 
 }  // namespace golf

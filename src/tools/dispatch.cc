@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
     " print --list | import players FILE [--check] | undo [N] [--yes] | undo --list |"
+    " correct N [FILE | --drop | --show] [--yes] | correct --list |"
     " site FOLDER | journal --set-aside]";
 constexpr const char* kHelp =
     "golf: handicaps and season statistics for the members of one golf club.\n"
@@ -45,6 +46,13 @@ constexpr const char* kHelp =
     "  golf undo [N]               takes back the newest N units of work (1 when N is\n"
     "                              not given), after TAKE BACK? Y/N (--yes: no question)\n"
     "  golf undo --list            the units that can be taken back, newest first\n"
+    "  golf correct N              unit N done again with answers typed anew (Enter\n"
+    "                              keeps one), and every later unit again with its own\n"
+    "  golf correct N FILE         the same with FILE's lines as unit N's answers\n"
+    "                              (-: standard input); --drop leaves unit N out;\n"
+    "                              after CORRECT? Y/N (--yes: no question)\n"
+    "  golf correct N --show       unit N's answers, one a line\n"
+    "  golf correct --list         the units that can be corrected, as golf undo --list\n"
     "  golf site FOLDER            the club's web pages (handicaps, players, holes) in FOLDER\n"
     "  golf journal --set-aside    renames a damaged GOLF.JNL so the club files are used\n"
     "  golf --help (-h), golf --version\n"
@@ -109,12 +117,16 @@ int undo(Env& env, const CommandLine& line) {
   return undo_tool(env, kHere, count, line.has("--yes"));
 }
 
-int dispatch(Env& env, const std::vector<std::string>& arguments) {
+int dispatch(Env& env, const std::vector<std::string>& arguments,
+             std::span<const ToolCommand> more) {
   CommandLine line = read_command_line(arguments);
   const std::string& command = line.command;
   if (command == "--help" || command == "-h" || line.has("--help") || line.has("-h"))
     return std::printf("%s", kHelp) < 0;
   if (command == "--version") return std::printf("%s\n", kVersion) < 0;
+  for (const ToolCommand& tool : more)
+    if (command == tool.name)
+      return tool.run(env, {arguments.begin() + 1, arguments.end()}).value_or(usage());
   if (command == "check") return line.is(0) ? check_tool(env, kHere) : usage();
   if (command == "export") {
     bool known = line.is(1) && (line.words[0] == "players" || line.words[0] == "history");
@@ -141,9 +153,10 @@ int dispatch(Env& env, const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-int run_tool(Env& env, const std::vector<std::string>& arguments) {
+int run_tool(Env& env, const std::vector<std::string>& arguments,
+             std::span<const ToolCommand> more) {
   try {
-    return dispatch(env, arguments);
+    return dispatch(env, arguments, more);
   } catch (const Refusal& refusal) {
     std::fflush(stdout);
     say(refusal.what());

@@ -66,7 +66,7 @@ TEST(UndoLog, TakingBackAUnitGivesBackTheFileByteForByte) {
 }
 
 UndoEntry entry_named(const std::string& what, size_t bytes = 8) {
-  return {0, what, {{"GOLFDATA", 0, 0, {{0, std::string(bytes, 'x')}}}}};
+  return {0, what, {{"GOLFDATA", 0, 0, {{0, std::string(bytes, 'x')}}}}, false, {}, {}};
 }
 
 // Adds the entry as a commit does, and gives back what GOLF.UNDO then holds.

@@ -116,8 +116,8 @@ TEST(UndoTool, ARestoreOrFilesThatNoLongerFitLeaveNothingToTakeBack) {
 // and a journal holding it would stop every start.
 TEST(UndoTool, AnUndoLogMadeToHarmIsRefused) {
   const UndoEntry harmful[] = {
-      {0, "LOG", {{"GOLFPOST", 0, 10, {}}}},
-      {0, "FAR", {{"GOLFCLUB", int64_t{1} << 50, 56, {{int64_t{1} << 49, "x"}}}}},
+      {0, "LOG", {{"GOLFPOST", 0, 10, {}}}, false, {}, {}},
+      {0, "FAR", {{"GOLFCLUB", int64_t{1} << 50, 56, {{int64_t{1} << 49, "x"}}}}, false, {}, {}},
   };
   for (const UndoEntry& entry : harmful) {
     TempFolder club;

@@ -1,0 +1,251 @@
+#include "control/correct_tool.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "control/redo.h"
+#include "database/club_correct.h"
+#include "database/club_files.h"
+#include "database/club_undo.h"
+#include "database/player_file.h"
+#include "follow_up/follow_up.h"
+#include "text/format.h"
+#include "text/utf8.h"
+#include "tools/club_access.h"
+#include "tools/undo_tool.h"
+
+namespace golf {
+
+namespace {
+
+constexpr const char* kNothing = "NOTHING CORRECTED";
+
+using Answers = std::vector<std::string>;
+
+int nothing_corrected() {
+  say(kNothing);
+  return 1;
+}
+
+// A line of standard input; nullopt at its end.
+std::optional<std::string> read_input_line() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
+// The new answers, a line each, as the keyboard would give them.
+std::optional<Answers> answers_from(Env& env, const std::string& file) {
+  std::string text;
+  if (file == "-") {
+    while (std::optional<std::string> line = read_input_line()) text += *line + "\n";
+  } else {
+    if (!env.exists(file)) {
+      say(file + ": no such file");
+      return std::nullopt;
+    }
+    text = read_all(*env.open_to_read(file));
+  }
+  Answers answers;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line = std::string_view(text).substr(at, end - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    answers.push_back(without_control_characters(line));
+    at = end + 1;
+  }
+  return answers;
+}
+
+// Each answer beside the prompt it was typed at; Enter keeps it.
+std::optional<Answers> answers_asked(const Answers& old, const std::vector<std::string>& prompts) {
+  Answers answers;
+  for (size_t i = 0; i < old.size(); ++i) {
+    std::string prompt = i < prompts.size() ? prompts[i] : "";
+    std::fprintf(stderr, "%s [%s] ", shown_text(prompt).c_str(), shown_text(old[i]).c_str());
+    std::fflush(stderr);
+    std::optional<std::string> line = read_input_line();
+    if (!line) {
+      std::fprintf(stderr, "\n");
+      return std::nullopt;
+    }
+    std::string typed = without_control_characters(*line);
+    answers.push_back(typed.empty() ? old[i] : typed);
+  }
+  return answers;
+}
+
+bool confirmed() {
+  std::fprintf(stderr, "CORRECT? Y/N ");
+  std::fflush(stderr);
+  std::optional<std::string> answer = read_input_line();
+  if (!answer) std::fprintf(stderr, "\n");
+  return answer == "Y";
+}
+
+// The units of the plan done again on a copy of the club as it was before
+// them: unit `target` with `answers` (nullopt: left out), every other with
+// its own. Null, with the refusal said, when one cannot be done as it was.
+struct DoneAgain {
+  ScratchEnv files;
+  Correction correction;
+  std::string what;                  // the corrected unit's words now ("" when left out)
+  std::vector<std::string> prompts;  // those of the target, when done
+};
+
+std::unique_ptr<DoneAgain> do_again(Env& env, const std::string& folder, const UndoLogContents& log,
+                                    const CorrectionPlan& plan,
+                                    const std::optional<Answers>& answers, size_t stop_after) {
+  auto done = std::make_unique<DoneAgain>();
+  copy_before(env, folder, log, plan.from, done->files);
+  Redo redo(done->files, ".");
+  size_t count = log.entries.size();
+  done->correction.covers = static_cast<uint32_t>(count - plan.from);
+  bool new_run = false;  // a run's first unit left out: the next one starts it
+  for (size_t i = 0; i < plan.units.size() && i <= stop_after; ++i) {
+    const CorrectionPlan::Unit& unit = plan.units[i];
+    KeptAnswers kept = unit.kept;
+    kept.new_run = kept.new_run || new_run;
+    new_run = false;
+    if (i == plan.target && !answers) {
+      new_run = kept.new_run;
+      continue;
+    }
+    if (i == plan.target) kept.answers = *answers;
+    Redo::Done again = redo.unit(kept);
+    std::string named = "unit " + std::to_string(count - unit.origin) + " (" + unit.what + ")";
+    if (again.refusal.empty() && i != plan.target && again.what != unit.what)
+      again.refusal = "its answers now store " + again.what;
+    if (!again.refusal.empty()) {
+      say(named + " cannot be done again as it was: " + again.refusal);
+      nothing_corrected();
+      return nullptr;
+    }
+    if (i == plan.target) {
+      done->what = again.what;
+      done->prompts = again.prompts;
+    }
+    done->correction.units.push_back(
+        {static_cast<uint32_t>(count - unit.origin), again.what, std::move(kept)});
+  }
+  redo.finish();
+  return done;
+}
+
+// What the correction changes, on standard error before the question.
+void show_change(Env& env, const std::string& folder, size_t n, const CorrectionPlan& plan,
+                 const DoneAgain& done) {
+  const CorrectionPlan::Unit& target = plan.units[plan.target];
+  std::fprintf(stderr, "%zu  %s\n", n, shown_text(target.what).c_str());
+  std::fprintf(stderr, "   BECOMES  %s\n",
+               done.what.empty() ? "NOTHING: IT IS LEFT OUT" : shown_text(done.what).c_str());
+  size_t later = plan.units.size() - plan.target - 1;
+  if (later > 0)
+    std::fprintf(stderr, "   %zu LATER %s DONE AGAIN\n", later, later == 1 ? "UNIT" : "UNITS");
+  std::string path = path_in(folder, club_file::kPlayers);
+  std::string before = env.exists(path) ? read_all(*env.open_to_read(path)) : "";
+  std::string after = done.files.bytes_of(club_file::kPlayers);
+  std::string names;
+  for (int record : changed_players(before, after)) {
+    size_t at = static_cast<size_t>(record - 1) * kPlayerRecordLength;
+    const std::string& file = at < after.size() ? after : before;
+    names += (names.empty() ? "" : ", ") +
+             std::string(trim_blanks(std::string_view(file).substr(at, kNameWidth)));
+  }
+  if (!names.empty()) std::fprintf(stderr, "   PLAYERS CHANGED: %s\n", shown_text(names).c_str());
+}
+
+int show_answers(const KeptAnswers& kept) {
+  for (const std::string& answer : kept.answers) std::printf("%s\n", answer.c_str());
+  std::fflush(stdout);
+  return std::ferror(stdout) ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<CorrectRequest> correct_request(const std::vector<std::string>& arguments) {
+  using Mode = CorrectRequest::Mode;
+  CorrectRequest request;
+  std::vector<std::string> rest;
+  for (const std::string& argument : arguments) {
+    if (argument == "--yes")
+      request.yes = true;
+    else
+      rest.push_back(argument);
+  }
+  if (rest == std::vector<std::string>{"--list"} && !request.yes) {
+    request.mode = Mode::kList;
+    return request;
+  }
+  if (rest.empty() || rest.size() > 2) return std::nullopt;
+  std::optional<int16_t> unit = parse_whole_number(rest[0]);
+  if (!unit || *unit < 1 || rest[0].find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  request.unit = static_cast<size_t>(*unit);
+  if (rest.size() == 1) {
+    request.mode = Mode::kAsk;
+  } else if (rest[1] == "--show") {
+    request.mode = Mode::kShow;
+  } else if (rest[1] == "--drop") {
+    request.mode = Mode::kDrop;
+  } else if (rest[1] == "-" || !rest[1].starts_with("-")) {
+    request.mode = Mode::kFromFile;
+    request.file = rest[1];
+  } else {
+    return std::nullopt;
+  }
+  return request;
+}
+
+int correct_tool(Env& env, const std::string& folder, const CorrectRequest& request) {
+  using Mode = CorrectRequest::Mode;
+  if (request.mode == Mode::kList) return list_undo(env, folder);
+  auto lock = open_club(env, folder);
+  if (!lock) return 1;
+  UndoLogContents log = read_undo_log(env, folder);
+  if (!log.problem.empty()) {
+    say(log.problem);
+    return nothing_corrected();
+  }
+  CorrectionPlan plan = plan_correction(log, request.unit);
+  if (!plan.refusal.empty()) {
+    say(plan.refusal);
+    return nothing_corrected();
+  }
+  const KeptAnswers& old = plan.units[plan.target].kept;
+  if (request.mode == Mode::kShow) return show_answers(old);
+
+  std::optional<Answers> answers;
+  if (request.mode == Mode::kFromFile) {
+    answers = answers_from(env, request.file);
+    if (!answers) return nothing_corrected();
+  } else if (request.mode == Mode::kAsk) {
+    std::unique_ptr<DoneAgain> asked = do_again(env, folder, log, plan, old.answers, plan.target);
+    if (!asked) return 1;
+    answers = answers_asked(old.answers, asked->prompts);
+    if (!answers) return nothing_corrected();
+  }
+  std::unique_ptr<DoneAgain> done = do_again(env, folder, log, plan, answers, plan.units.size());
+  if (!done) return 1;
+  show_change(env, folder, request.unit, plan, *done);
+  if (!request.yes && !confirmed()) return nothing_corrected();
+
+  const std::string& what = plan.units[plan.target].what;
+  commit_correction(env, folder, {what, std::move(done->correction), &done->files});
+  say("CORRECTED: " + what);
+  try {
+    std::string note =
+        print_job(env, folder, "correction", done->files.bytes_of(club_file::kPrinter));
+    if (!note.empty()) say("PRINTER: " + note);
+  } catch (const std::exception& failure) {
+    say(std::string("PRINTER: ") + failure.what());
+  }
+  follow_up_tool_unit(env, folder);
+  return 0;
+}
+
+}  // namespace golf

@@ -1,0 +1,141 @@
+#include "control/redo.h"
+
+#include <deque>
+#include <optional>
+
+#include "control/club_run.h"
+#include "control/menu.h"
+#include "control/startup.h"
+#include "maintenance/add_player.h"
+#include "maintenance/file_maintenance.h"
+#include "scoring/away_posting.h"
+#include "scoring/home_posting.h"
+#include "text/format.h"
+
+namespace golf {
+
+// Types a unit's answers, and notes the prompt each was typed at (the last
+// line the screen showed before it).
+class AnswerKeyboard : public Terminal {
+ public:
+  void type(const std::vector<std::string>& answers) {
+    lines_.assign(answers.begin(), answers.end());
+    prompts_.clear();
+    shown_.clear();
+  }
+  size_t lines_left() const { return lines_.size(); }
+  const std::vector<std::string>& prompts() const { return prompts_; }
+
+  void write(std::string_view bytes) override {
+    shown_.append(bytes);
+    if (size_t end = shown_.rfind('\n'); end != std::string::npos && end + 1 < shown_.size())
+      shown_.erase(0, end + 1);
+  }
+  void clear() override { shown_.clear(); }
+  void colour(int) override {}
+  std::optional<std::string> read_line() override {
+    if (lines_.empty()) return std::nullopt;
+    prompts_.emplace_back(trim_blanks(shown_));
+    shown_.clear();
+    std::string line = std::move(lines_.front());
+    lines_.pop_front();
+    return line;
+  }
+  bool echoes() const override { return false; }
+
+ private:
+  std::deque<std::string> lines_;
+  std::vector<std::string> prompts_;
+  std::string shown_;  // since the last line typed, its last line only
+};
+
+namespace {
+
+// Enters the program where a unit's dialogue began; false for a unit that
+// did not begin in a dialogue.
+bool resume_at(uint8_t start, ClubRun& run) {
+  switch (static_cast<DialogueStart>(start)) {
+    case DialogueStart::kMenu:
+      main_menu(run);
+      return true;
+    case DialogueStart::kCourseSetUp:
+      set_up_course_then_post(run.devices, run.club);
+      return true;
+    case DialogueStart::kHomeRounds:
+      post_home_rounds(run.devices, run.club);
+      return true;
+    case DialogueStart::kAwayRounds:
+      post_away_scores(run.screen, run.club);
+      return true;
+    case DialogueStart::kMaintenance:
+      file_maintenance(run.screen, run.club);
+      return true;
+    case DialogueStart::kAddPlayers:
+      add_player(run.screen, run.club);
+      return true;
+    case DialogueStart::kNone:
+      break;
+  }
+  return false;
+}
+
+std::string quoted(const std::vector<std::string>& answers, size_t n) {
+  return "answer " + std::to_string(n + 1) + " (\"" + answers[n] + "\")";
+}
+
+}  // namespace
+
+Redo::Redo(Env& env, std::string folder)
+    : env_(env), folder_(std::move(folder)), keyboard_(std::make_unique<AnswerKeyboard>()) {}
+
+Redo::~Redo() = default;
+
+std::string Redo::start_run() {
+  finish();
+  keyboard_->type({});
+  run_ = std::make_unique<ClubRun>(folder_, *keyboard_, env_);
+  run_->follow_ups.turn_off();
+  if (start_up(run_->screen, run_->club) != StartUp::kLoaded || run_->club.record_count == 0)
+    return "the club files before it do not load";
+  return {};
+}
+
+Redo::Done Redo::unit(const KeptAnswers& kept) {
+  Done done;
+  if (!run_ || kept.new_run) done.refusal = start_run();
+  if (!done.refusal.empty()) return done;
+  Club& club = run_->club;
+  keyboard_->type(kept.answers);
+  run_->screen.resume_input();
+  int before = club.kept_units;
+  std::optional<size_t> left_at_commit;  // answers not yet read when it was stored
+  club.after_commit = [&] {
+    if (club.kept_units == before + 1 && !left_at_commit) left_at_commit = keyboard_->lines_left();
+  };
+  bool resumed = resume_at(kept.start, *run_);
+  club.after_commit = {};
+  done.prompts = keyboard_->prompts();
+  done.what = club.last_kept_what;
+  const std::vector<std::string>& answers = kept.answers;
+  size_t read = answers.size() - keyboard_->lines_left();
+  if (!resumed)
+    done.refusal = "it was not typed at the program's screens";
+  else if (club.kept_units == before)
+    done.refusal = answers.empty() ? "its answers no longer store anything"
+                                   : "its answers no longer store anything (" +
+                                         quoted(answers, read - (read > 0)) + " is the last read)";
+  else if (club.kept_units > before + 1)
+    done.refusal = "its answers now store more than one unit";
+  else if (*left_at_commit > 0)
+    done.refusal = "it is stored before " + quoted(answers, answers.size() - *left_at_commit) +
+                   " is asked for";
+  return done;
+}
+
+void Redo::finish() {
+  if (!run_) return;
+  run_->club.close_files();
+  run_.reset();
+}
+
+}  // namespace golf
