@@ -32,7 +32,7 @@ void append_lines(Env& env, const std::string& folder, std::string_view name, st
     end = file->size();
     char last = '\n';
     if (end > 0) file->read(end - 1, &last, 1);
-    if (last != '\n') lines.insert(0, "\n");
+    if (last != '\n') lines = '\n' + lines;
   }
   unit.push_back({FileChange::Kind::kWrite, std::string(name), end, std::move(lines)});
 }
