@@ -74,6 +74,7 @@ bool resume_at(uint8_t start, ClubRun& run) {
       add_player(run.screen, run.club);
       return true;
     case DialogueStart::kNone:
+    case DialogueStart::kStartUp:
       break;
   }
   return false;
@@ -90,20 +91,26 @@ Redo::Redo(Env& env, std::string folder)
 
 Redo::~Redo() = default;
 
-std::string Redo::start_run() {
+void Redo::begin_run() {
   finish();
   keyboard_->type({});
   run_ = std::make_unique<ClubRun>(folder_, *keyboard_, env_);
   run_->follow_ups.turn_off();
-  if (start_up(run_->screen, run_->club) != StartUp::kLoaded || run_->club.record_count == 0)
-    return "the club files before it do not load";
-  return {};
 }
 
 Redo::Done Redo::unit(const KeptAnswers& kept) {
   Done done;
-  if (!run_ || kept.new_run) done.refusal = start_run();
-  if (!done.refusal.empty()) return done;
+  // A unit of the start-up (a database created) is typed at a run's start;
+  // any other unit of a new run follows its start-up.
+  bool at_start_up = kept.start == static_cast<uint8_t>(DialogueStart::kStartUp);
+  if (at_start_up || !run_ || kept.new_run) {
+    begin_run();
+    if (!at_start_up &&
+        (start_up(run_->screen, run_->club) != StartUp::kLoaded || run_->club.record_count == 0)) {
+      done.refusal = "the club files before it do not load";
+      return done;
+    }
+  }
   Club& club = run_->club;
   keyboard_->type(kept.answers);
   run_->screen.resume_input();
@@ -112,7 +119,11 @@ Redo::Done Redo::unit(const KeptAnswers& kept) {
   club.after_commit = [&] {
     if (club.kept_units == before + 1 && !left_at_commit) left_at_commit = keyboard_->lines_left();
   };
-  bool resumed = resume_at(kept.start, *run_);
+  bool resumed = true;
+  if (at_start_up)
+    start_up(run_->screen, club);
+  else
+    resumed = resume_at(kept.start, *run_);
   club.after_commit = {};
   done.prompts = keyboard_->prompts();
   done.what = club.last_kept_what;

@@ -37,7 +37,7 @@ class Redo {
   void finish();
 
  private:
-  std::string start_run();
+  void begin_run();
 
   Env& env_;
   std::string folder_;

@@ -20,6 +20,7 @@ void show_history_warning(Screen& screen, const Club& club, int largest_history_
 bool create_database(Screen& screen, Club& club) {
   club.record_count = 1;
   screen.text("** WARNING DATA BASE NOT FOUND **").end_line();
+  club.begin_dialogue(DialogueStart::kStartUp);
   std::optional<std::string> answer = screen.ask("CREATE NEW DATA BASE? Y/N");
   if (!answer || *answer == "N") return false;
   club.player_file.clear_buffer();

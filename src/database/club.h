@@ -29,13 +29,14 @@ constexpr int kPrinterWidth = 132;
 // Where in the program a unit's dialogue can begin again: kept with its
 // answers, so that the unit can be done again by the code that did it.
 enum class DialogueStart : uint8_t {
-  kNone = 0,     // not from a dialogue (a tool's unit, the club's creation)
+  kNone = 0,     // not from a dialogue (a tool's unit)
   kMenu,         // "ENTER SELECTION"
   kCourseSetUp,  // a posting day's course set-up, then its rounds
   kHomeRounds,   // a posting day's player loop
   kAwayRounds,   // the away rounds' player loop
   kMaintenance,  // file maintenance's name loop
   kAddPlayers,   // the new players' name loop
+  kStartUp,      // the start of the program: a database created
 };
 
 struct Club {

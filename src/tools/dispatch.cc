@@ -124,9 +124,11 @@ int dispatch(Env& env, const std::vector<std::string>& arguments,
   if (command == "--help" || command == "-h" || line.has("--help") || line.has("-h"))
     return std::printf("%s", kHelp) < 0;
   if (command == "--version") return std::printf("%s\n", kVersion) < 0;
-  for (const ToolCommand& tool : more)
-    if (command == tool.name)
-      return tool.run(env, {arguments.begin() + 1, arguments.end()}).value_or(usage());
+  for (const ToolCommand& tool : more) {
+    if (command != tool.name) continue;
+    std::optional<int> status = tool.run(env, {arguments.begin() + 1, arguments.end()});
+    return status ? *status : usage();
+  }
   if (command == "check") return line.is(0) ? check_tool(env, kHere) : usage();
   if (command == "export") {
     bool known = line.is(1) && (line.words[0] == "players" || line.words[0] == "history");
