@@ -79,6 +79,18 @@ std::optional<Answers> answers_asked(const Answers& old, const std::vector<std::
   return answers;
 }
 
+// Whether a unit done again is the one it was: the same words, but for the
+// posting date of a home round, which an earlier unit sets.
+bool same_unit(const std::string& now, const std::string& was) {
+  auto without_posting_date = [](std::string what) {
+    size_t gross = what.rfind(" GROSS ");
+    if (!what.starts_with("HOME ROUND ") || gross == std::string::npos) return what;
+    size_t date = what.rfind(' ', gross - 1);
+    return what.erase(date, gross - date);
+  };
+  return without_posting_date(now) == without_posting_date(was);
+}
+
 bool confirmed() {
   std::fprintf(stderr, "CORRECT? Y/N ");
   std::fflush(stderr);
@@ -118,7 +130,7 @@ std::unique_ptr<DoneAgain> do_again(Env& env, const std::string& folder, const U
     if (i == plan.target) kept.answers = *answers;
     Redo::Done again = redo.unit(kept);
     std::string named = "unit " + std::to_string(count - unit.origin) + " (" + unit.what + ")";
-    if (again.refusal.empty() && i != plan.target && again.what != unit.what)
+    if (again.refusal.empty() && i != plan.target && !same_unit(again.what, unit.what))
       again.refusal = "its answers now store " + again.what;
     if (!again.refusal.empty()) {
       say(named + " cannot be done again as it was: " + again.refusal);

@@ -62,7 +62,10 @@ Club::Opened Club::open_files() {
 
 void Club::keep_for_undo(Unit& unit, std::string_view what) {
   std::optional<UndoEntry> entry = replaced_by(unit, undo_files_, undo_log.most_entry_bytes());
-  if (!entry) return;
+  // A unit typed at the program's screens is kept even when it changed no
+  // record: done again after a correction, it may change some.
+  if (!entry && (what.empty() || dialogue_.start == 0)) return;
+  if (!entry) entry.emplace();
   if (entry->too_large)
     undo_note = std::string(what) +
                 " REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE "

@@ -30,25 +30,30 @@ bool continues_a_run(const std::vector<UndoLogContents::Kept>& entries, size_t i
 }
 
 // The units entries from..newest stand for, oldest first: a correction
-// stands in for the entries it covers.
+// stands in for the entries it covers (themselves maybe corrections).
 std::vector<Plan::Unit> units_from(const std::vector<UndoLogContents::Kept>& entries, size_t from) {
-  std::vector<std::vector<Plan::Unit>> groups;
+  struct Group {
+    size_t first;  // the oldest entry it stands for
+    std::vector<Plan::Unit> units;
+  };
+  std::vector<Group> groups;
   for (size_t i = from; i < entries.size(); ++i) {
     const UndoEntry& entry = entries[i].entry;
-    std::vector<Plan::Unit> group;
-    if (entry.correction) {
-      groups.resize(groups.size() - std::min<size_t>(entry.correction->covers, groups.size()));
-      for (const Correction::Redone& unit : entry.correction->units)
-        if (unit.origin >= 1 && unit.origin <= i)
-          group.push_back({i - unit.origin, unit.what, unit.kept});
-    } else {
-      group.push_back({i, entry.what, entry.answers.value_or(KeptAnswers{})});
+    if (!entry.correction) {
+      groups.push_back({i, {{i, entry.what, entry.answers.value_or(KeptAnswers{})}}});
+      continue;
     }
+    size_t first = i - std::min<size_t>(entry.correction->covers, i);
+    while (!groups.empty() && groups.back().first >= first) groups.pop_back();
+    Group group{first, {}};
+    for (const Correction::Redone& unit : entry.correction->units)
+      if (unit.origin >= 1 && unit.origin <= i)
+        group.units.push_back({i - unit.origin, unit.what, unit.kept});
     groups.push_back(std::move(group));
   }
   std::vector<Plan::Unit> units;
-  for (std::vector<Plan::Unit>& group : groups)
-    for (Plan::Unit& unit : group) units.push_back(std::move(unit));
+  for (Group& group : groups)
+    for (Plan::Unit& unit : group.units) units.push_back(std::move(unit));
   return units;
 }
 

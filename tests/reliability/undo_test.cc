@@ -16,96 +16,13 @@
 #include "support/course.h"
 #include "support/kills.h"
 #include "support/memory_env.h"
+#include "support/random_season.h"
 #include "support/season.h"
 
 namespace golf::testing {
 namespace {
 
 constexpr const char* kFolder = "club";
-
-// A run of `actions` random steps of a season, each a menu selection with
-// its whole dialogue: players added, posting days, away rounds, maintenance
-// visits, report runs, lists, histories, and at the end, two times in three,
-// a year clear or a purge.
-class RandomSeason {
- public:
-  explicit RandomSeason(unsigned seed) : random_(seed) {}
-
-  std::vector<std::string> script(int actions) {
-    lines_ = {"Y"};  // the club is created
-    add_players();
-    for (int a = 0; a < actions; ++a) {
-      // clang-format off
-      switch (pick(10)) {
-        case 0: add_players(); break;
-        case 1: case 2: case 3: posting_day(); break;
-        case 4: case 5: away_round(); break;
-        case 6: maintenance_visit(); break;
-        case 7: lines_.push_back("3"); break;              // report run
-        case 8: say({"9", pick(2) ? "Y" : "N"}); break;    // player list
-        default: lines_.push_back("6"); break;             // season history
-      }
-      // clang-format on
-    }
-    // A year clear or a purge ends the run.
-    int end = pick(3);
-    if (end != 0) say({end == 1 ? "2" : "11", "Y"});
-    lines_.push_back("8");
-    return lines_;
-  }
-
- private:
-  int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
-  void say(std::initializer_list<std::string> lines) {
-    lines_.insert(lines_.end(), lines.begin(), lines.end());
-  }
-  const std::string& some_player() {
-    return players_[static_cast<size_t>(pick(static_cast<int>(players_.size())))];
-  }
-  std::string date() { return "06/" + std::to_string(10 + pick(20)) + "/26"; }
-
-  void add_players() {
-    lines_.push_back("5");
-    for (int n = 1 + pick(3); n > 0; --n) {
-      // Six letters: no name is the start of another.
-      std::string name;
-      for (int i = 0; i < 6; ++i) name += static_cast<char>('A' + pick(26));
-      players_.push_back(name);
-      say({name, std::to_string(pick(30))});
-    }
-    lines_.push_back("END");
-  }
-
-  void posting_day() {
-    say({"1", date()});
-    if (!course_set_up_) {
-      lines_.push_back("PINE VALLEY");
-      for (int16_t par : kPars) lines_.push_back(std::to_string(par));
-      lines_.push_back("Y");
-      course_set_up_ = true;
-    }
-    std::set<std::string> posted;
-    for (int n = 1 + pick(4); n > 0; --n) {
-      const std::string& name = some_player();
-      if (!posted.insert(name).second) continue;
-      say({name, "Y"});
-      for (int hole = 0; hole < 18; ++hole) lines_.push_back(std::to_string(3 + pick(5)));
-      say({"Y", std::to_string(pick(3))});
-    }
-    lines_.push_back("END");
-  }
-
-  void away_round() {
-    say({"12", some_player(), "Y", date(), std::to_string(pick(25) - 3), "OAK HILL", "END"});
-  }
-
-  void maintenance_visit() { say({"4", some_player(), "3", "4", "END"}); }
-
-  std::mt19937 random_;
-  std::vector<std::string> lines_;
-  std::vector<std::string> players_;
-  bool course_set_up_ = false;
-};
 
 // The record files after every unit that GOLF.UNDO kept, by the number of
 // entries it then held: [0] before the first.
