@@ -223,6 +223,7 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
     say(log.problem);
     return nothing_corrected();
   }
+  if (!log.damage.empty()) say(log.damage);  // the units before it cannot be corrected
   CorrectionPlan plan = plan_correction(log, request.unit);
   if (!plan.refusal.empty()) {
     say(plan.refusal);

@@ -14,8 +14,9 @@
 
 namespace golf {
 
-// Types a unit's answers, and notes the prompt each was typed at (the last
-// line the screen showed before it).
+// Types a unit's answers, and notes the prompt each was typed at: the text
+// shown on its line, with the line above it where that alone says little
+// (a "Y/N" question, a row of hole scores typed in turn).
 class AnswerKeyboard : public Terminal {
  public:
   void type(const std::vector<std::string>& answers) {
@@ -28,14 +29,17 @@ class AnswerKeyboard : public Terminal {
 
   void write(std::string_view bytes) override {
     shown_.append(bytes);
-    if (size_t end = shown_.rfind('\n'); end != std::string::npos && end + 1 < shown_.size())
-      shown_.erase(0, end + 1);
+    for (size_t end; (end = shown_.find('\n')) != std::string::npos; shown_.erase(0, end + 1)) {
+      std::string_view line = trim_blanks(std::string_view(shown_).substr(0, end));
+      if (line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos)
+        heading_ = single_blanks(line);
+    }
   }
   void clear() override { shown_.clear(); }
   void colour(int) override {}
   std::optional<std::string> read_line() override {
     if (lines_.empty()) return std::nullopt;
-    prompts_.emplace_back(trim_blanks(shown_));
+    prompts_.push_back(prompt());
     shown_.clear();
     std::string line = std::move(lines_.front());
     lines_.pop_front();
@@ -44,9 +48,26 @@ class AnswerKeyboard : public Terminal {
   bool echoes() const override { return false; }
 
  private:
+  static constexpr size_t kShortPrompt = 5;  // "Y/N?"
+  // A name field's padding shown as one blank.
+  static std::string single_blanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+      if (c != ' ' || !out.ends_with(' ')) out += c;
+    return out;
+  }
+  std::string prompt() {
+    std::string prompt = single_blanks(trim_blanks(shown_));
+    if (prompt.empty()) return heading_ + " (" + std::to_string(++inline_count_) + ")";
+    inline_count_ = 0;
+    return prompt.size() <= kShortPrompt ? heading_ + " " + prompt : prompt;
+  }
+
   std::deque<std::string> lines_;
   std::vector<std::string> prompts_;
-  std::string shown_;  // since the last line typed, its last line only
+  std::string shown_;    // since the last line typed, from the start of its line
+  std::string heading_;  // the last whole line shown with a letter in it
+  int inline_count_ = 0;
 };
 
 namespace {

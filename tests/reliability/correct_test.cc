@@ -20,6 +20,8 @@
 #include "support/random_season.h"
 #include "support/script_terminal.h"
 #include "support/season.h"
+#include "support/temp_folder.h"
+#include "support/whole_or_absent.h"
 
 namespace golf::testing {
 namespace {
@@ -173,6 +175,50 @@ TEST(Correct, TheFilesEndAsIfTheCorrectedAnswersHadBeenTyped) {
               refused);
   EXPECT_GT(corrected, 3 * refused);
   EXPECT_GT(over_corrections, 10);
+}
+
+// The season's first home round, with one stroke more on its first hole:
+// the unit's number and its new answers.
+std::pair<size_t, Answers> first_round_mended(Env& env, const std::string& folder) {
+  UndoLogContents log = read_undo_log(env, folder);
+  for (size_t i = 0; i < log.entries.size(); ++i) {
+    if (!log.entries[i].entry.what.starts_with("HOME ROUND")) continue;
+    Answers answers = log.entries[i].entry.answers->answers;
+    answers[2] = std::to_string(std::stoi(answers[2]) + 1);
+    return {log.entries.size() - i, answers};
+  }
+  return {};
+}
+
+void write_answers(Env& env, const std::string& path, const Answers& answers) {
+  std::string text;
+  for (const std::string& answer : answers) text += answer + "\n";
+  env.open(path)->write(0, text);
+}
+
+CorrectRequest from_file(size_t unit, const std::string& file) {
+  return {.mode = CorrectRequest::Mode::kFromFile, .unit = unit, .file = file, .yes = true};
+}
+
+TEST(Correct, EveryKillLeavesTheCorrectionWholeOrAbsent) {
+  TempFolder club;
+  run_script(Env::posix(), club.path(), season_script("2"));
+  auto [unit, answers] = first_round_mended(Env::posix(), club.path());
+  TempFolder answers_folder;
+  write_answers(Env::posix(), answers_folder.file("answers"), answers);
+  expect_every_kill_whole_or_absent(club.path(), [&](Env& env, const std::string& folder) {
+    correct_tool(env, folder, from_file(unit, answers_folder.file("answers")));
+  });
+}
+
+TEST(Correct, APowerCutAtAnyMomentLeavesTheCorrectionWholeOrAbsent) {
+  MemoryEnv season;
+  run_script(season, kFolder, season_script("11"));
+  auto [unit, answers] = first_round_mended(season, kFolder);
+  write_answers(season, "answers", answers);
+  expect_every_power_cut_whole_or_absent(season.files(), kFolder, [&](Env& env) {
+    correct_tool(env, kFolder, from_file(unit, "answers"));
+  });
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "support/memory_env.h"
 #include "support/random_season.h"
 #include "support/season.h"
+#include "support/temp_folder.h"
+#include "support/whole_or_absent.h"
 
 namespace golf::testing {
 namespace {
@@ -134,88 +136,21 @@ TEST(Undo, TheOldestGoPastTheBoundAndTheRestAllComeBack) {
   EXPECT_TRUE(read_undo_log(env, kFolder).entries.empty());
 }
 
-// The club files of `from` (as they are: GOLF.UNDO with its times) into `to`.
-void copy_club(const std::string& from, const TempFolder& to) {
-  for (const std::string& name : club_file_names()) {
-    std::string path = from + "/" + name;
-    if (Env::posix().exists(path)) to.write(name, read_all(*Env::posix().open_to_read(path)));
-  }
-}
-
 constexpr size_t kTakenBack = 4;  // the year clear and the last posting day's rounds
 
 TEST(Undo, EveryKillLeavesTheTakeBackWholeOrAbsent) {
   TempFolder club;
   run_script(Env::posix(), club.path(), season_script("2"));
-  Files before = record_files(Env::posix(), club.path());
-  // The writes of a whole take-back, and the files after it.
-  TempFolder whole;
-  copy_club(club.path(), whole);
-  size_t changes = changes_made([&](Env& env) {
-    take_back_units(env, whole.path(), read_undo_log(env, whole.path()), kTakenBack);
+  expect_every_kill_whole_or_absent(club.path(), [](Env& env, const std::string& folder) {
+    take_back_units(env, folder, read_undo_log(env, folder), kTakenBack);
   });
-  Files after = record_files(Env::posix(), whole.path());
-  ASSERT_NE(before, after);
-  ASSERT_GT(changes, 4u);
-  int absent = 0;
-  for (size_t n = 1; n <= changes; ++n) {
-    TempFolder folder;
-    copy_club(club.path(), folder);
-    ASSERT_TRUE(killed_before_change(
-        n,
-        [&](Env& env) {
-          take_back_units(env, folder.path(), read_undo_log(env, folder.path()), kTakenBack);
-        }))
-        << "change " << n;
-    Files recovered = recover(Env::posix(), folder.path());
-    Files records = record_files(Env::posix(), folder.path());
-    EXPECT_TRUE(records == before || records == after) << "killed before change " << n;
-    absent += records == before;
-    EXPECT_EQ(read_undo_log(Env::posix(), folder.path()).problem, "") << "change " << n;
-  }
-  EXPECT_GT(absent, 0);  // killed before the journal held it
 }
 
 TEST(Undo, APowerCutAtAnyMomentLeavesTheTakeBackWholeOrAbsent) {
   MemoryEnv season;
   run_script(season, kFolder, season_script("11"));
-  Files before = record_files(season, kFolder);
-  std::vector<Files> cuts;
-  MemoryEnv env(season.files());
-  env.after_operation = [&](long n) {
-    cuts.push_back(env.after_power_cut(MemoryEnv::Cut::kDropUnflushed));
-    cuts.push_back(env.after_power_cut(MemoryEnv::Cut::kRandomSubset, static_cast<unsigned>(n)));
-  };
-  take_back(env, kTakenBack);
-  env.after_operation = nullptr;
-  Files after = record_files(env, kFolder);
-  long operations = env.operations();
-  for (long n = 1; n <= operations; ++n) {
-    MemoryEnv failing(season.files());
-    failing.fail_operation(n, n % 2 ? EIO : ENOSPC);
-    bool failed = false, kept = false;
-    try {
-      take_back(failing, kTakenBack);
-    } catch (const KeptInJournal&) {
-      failed = kept = true;
-    } catch (const FileError&) {
-      failed = true;
-    }
-    // Said as failed: nothing taken back; said as stored: all of it.
-    MemoryEnv as_left(failing.files());
-    recover(as_left, kFolder);
-    if (failed) {
-      EXPECT_EQ(record_files(as_left, kFolder), kept ? after : before) << "operation " << n;
-    }
-    cuts.push_back(failing.after_power_cut(MemoryEnv::Cut::kTearLast));
-  }
-  for (size_t c = 0; c < cuts.size(); ++c) {
-    MemoryEnv next(cuts[c]);
-    recover(next, kFolder);
-    Files records = record_files(next, kFolder);
-    EXPECT_TRUE(records == before || records == after) << "cut " << c;
-    EXPECT_EQ(read_undo_log(next, kFolder).problem, "") << "cut " << c;
-  }
+  expect_every_power_cut_whole_or_absent(season.files(), kFolder,
+                                         [](Env& env) { take_back(env, kTakenBack); });
 }
 
 }  // namespace

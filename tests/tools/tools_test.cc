@@ -263,7 +263,9 @@ TEST(Tools, EveryToolWaitsForNoRunAndChangesNothingWhileOneHoldsTheFiles) {
                                         {"restore", backups.path(), "--replace"},
                                         {"print", "1"},
                                         {"undo", "--yes"},
-                                        {"undo", "--list"}}) {
+                                        {"undo", "--list"},
+                                        {"correct", "1", "--drop", "--yes"},
+                                        {"correct", "--list"}}) {
     SessionResult run = run_binary(folder, "", tool);
     EXPECT_EQ(run.status, 1) << tool[0];
     EXPECT_THAT(run.screen, HasSubstr("THE CLUB FILES ARE IN USE")) << tool[0];
