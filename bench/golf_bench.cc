@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 
+#include "control/correct_tool.h"
 #include "control/menu.h"
 #include "database/club.h"
 #include "printing/printout.h"
@@ -331,6 +332,30 @@ void BM_RecoverReportRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecoverReportRun)->Unit(benchmark::kMillisecond);
+
+// Correcting the oldest of the 500 units GOLF.UNDO keeps, on a generated
+// club of 499 players (40 days posted): a posting day whose date was
+// mistyped, then 499 rounds, all done again with the date mended, as one
+// unit. The files are in memory: the time is the correction's own.
+void BM_CorrectOldestOf500Units(benchmark::State& state) {
+  setenv("GOLF_PDF", "off", 1);
+  testing::MemoryEnv season(generated_files(499, 40));
+  {
+    testing::ScriptTerminal terminal(posting_day(499, 499));
+    ClubRun run("club", terminal, season);
+    run_program(run);
+  }
+  std::string answers = "1\n02/05/93\n";
+  CorrectRequest request{CorrectRequest::Mode::kFromFile, 500, "answers", true};
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::MemoryEnv env(season.files());
+    env.open("answers")->write(0, answers);
+    state.ResumeTiming();
+    if (correct_tool(env, "club", request) != 0) state.SkipWithError("not corrected");
+  }
+}
+BENCHMARK(BM_CorrectOldestOf500Units)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace golf

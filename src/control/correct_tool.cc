@@ -248,8 +248,12 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
   if (!request.yes && !confirmed()) return nothing_corrected();
 
   const std::string& what = plan.units[plan.target].what;
-  commit_correction(env, folder, {what, std::move(done->correction), &done->files});
+  bool too_large =
+      commit_correction(env, folder, {what, std::move(done->correction), &done->files});
   say("CORRECTED: " + what);
+  if (too_large)
+    say("UNDO: THE CORRECTION REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE IT "
+        "CANNOT BE TAKEN BACK");
   try {
     std::string note =
         print_job(env, folder, "correction", done->files.bytes_of(club_file::kPrinter));

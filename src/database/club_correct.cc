@@ -167,7 +167,7 @@ void copy_before(Env& env, const std::string& folder, const UndoLogContents& log
     apply_to(scratch, take_back(log.entries[i].entry));
 }
 
-void commit_correction(Env& env, const std::string& folder, const Corrected& corrected) {
+bool commit_correction(Env& env, const std::string& folder, const Corrected& corrected) {
   ScratchEnv& outcome = *corrected.outcome;
   Unit unit;
   std::vector<std::unique_ptr<RecordFile>> files;
@@ -197,6 +197,7 @@ void commit_correction(Env& env, const std::string& folder, const Corrected& cor
                unit);
   append_lines(env, folder, club_file::kPrinter, outcome.bytes_of(club_file::kPrinter), unit);
   commit_changes(env, folder, std::move(unit));
+  return entry.too_large;
 }
 
 std::vector<int> changed_players(const std::string& before, const std::string& after) {

@@ -43,7 +43,9 @@ struct Corrected {
 // "CORRECTED: <what>" and the units' lines in GOLFPOST, their printed text
 // in LPT1.TXT and the entry "CORRECTION OF <what>" in GOLF.UNDO, committed
 // as one unit of the journal.
-void commit_correction(Env& env, const std::string& folder, const Corrected& corrected);
+// Returns true when GOLF.UNDO could not keep it (it replaced more than the
+// log holds): it and the units before it can no longer be taken back.
+bool commit_correction(Env& env, const std::string& folder, const Corrected& corrected);
 
 // The players (record numbers) whose records differ between two GOLFDATAs.
 std::vector<int> changed_players(const std::string& before, const std::string& after);
