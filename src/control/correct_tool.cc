@@ -242,6 +242,10 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
     answers = answers_asked(old.answers, asked->prompts);
     if (!answers) return nothing_corrected();
   }
+  if (answers && *answers == old.answers) {
+    say("THE ANSWERS ARE AS THEY WERE: NOTHING CORRECTED");
+    return 0;
+  }
   std::unique_ptr<DoneAgain> done = do_again(env, folder, log, plan, answers, plan.units.size());
   if (!done) return 1;
   show_change(env, folder, request.unit, plan, *done);

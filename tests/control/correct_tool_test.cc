@@ -76,6 +76,12 @@ TEST(CorrectTool, MendsAnOldRoundAsIfItHadBeenTypedRight) {
   EXPECT_THAT(declined.errors, EndsWith("CORRECT? Y/N NOTHING CORRECTED\n"));
   EXPECT_EQ(record_files(club), before);
 
+  club.write("same", smith_answers("6"));
+  SessionResult same = run_tool_apart(club, {"correct", kSmithRound, "same"});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.errors, "THE ANSWERS ARE AS THEY WERE: NOTHING CORRECTED\n");
+  EXPECT_EQ(record_files(club), before);
+
   SessionResult mended = run_binary(club, "Y\n", {"correct", kSmithRound, "answers"}, -1, true);
   EXPECT_EQ(mended.status, 0);
   EXPECT_EQ(mended.errors, "2  " + kSmithWords +
