@@ -127,7 +127,7 @@ std::unique_ptr<DoneAgain> do_again(Env& env, const std::string& folder, const U
       new_run = kept.new_run;
       continue;
     }
-    if (i == plan.target) kept.answers = *answers;
+    if (i == plan.target) kept.set_answers(*answers);
     Redo::Done again = redo.unit(kept);
     std::string named = "unit " + std::to_string(count - unit.origin) + " (" + unit.what + ")";
     if (again.refusal.empty() && i != plan.target && !same_unit(again.what, unit.what))
@@ -172,7 +172,7 @@ void show_change(Env& env, const std::string& folder, size_t n, const Correction
 }
 
 int show_answers(const KeptAnswers& kept) {
-  for (const std::string& answer : kept.answers) std::printf("%s\n", answer.c_str());
+  std::fwrite(kept.lines.data(), 1, kept.lines.size(), stdout);
   std::fflush(stdout);
   return std::ferror(stdout) ? 1 : 0;
 }
@@ -237,12 +237,12 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
     answers = answers_from(env, request.file);
     if (!answers) return nothing_corrected();
   } else if (request.mode == Mode::kAsk) {
-    std::unique_ptr<DoneAgain> asked = do_again(env, folder, log, plan, old.answers, plan.target);
+    std::unique_ptr<DoneAgain> asked = do_again(env, folder, log, plan, old.answers(), plan.target);
     if (!asked) return 1;
-    answers = answers_asked(old.answers, asked->prompts);
+    answers = answers_asked(old.answers(), asked->prompts);
     if (!answers) return nothing_corrected();
   }
-  if (answers && *answers == old.answers) {
+  if (answers && *answers == old.answers()) {
     say("THE ANSWERS ARE AS THEY WERE: NOTHING CORRECTED");
     return 0;
   }

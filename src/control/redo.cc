@@ -133,7 +133,8 @@ Redo::Done Redo::unit(const KeptAnswers& kept) {
     }
   }
   Club& club = run_->club;
-  keyboard_->type(kept.answers);
+  const std::vector<std::string> answers = kept.answers();
+  keyboard_->type(answers);
   run_->screen.resume_input();
   int before = club.kept_units;
   std::optional<size_t> left_at_commit;  // answers not yet read when it was stored
@@ -148,7 +149,6 @@ Redo::Done Redo::unit(const KeptAnswers& kept) {
   club.after_commit = {};
   done.prompts = keyboard_->prompts();
   done.what = club.last_kept_what;
-  const std::vector<std::string>& answers = kept.answers;
   size_t read = answers.size() - keyboard_->lines_left();
   if (!resumed)
     done.refusal = "it was not typed at the program's screens";

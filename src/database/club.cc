@@ -72,18 +72,20 @@ void Club::keep_for_undo(Unit& unit, std::string_view what) {
                 "IT CANNOT BE TAKEN BACK";
   entry->time = std::time(nullptr);
   entry->what = what;
-  entry->answers = std::move(dialogue_);
+  entry->answers = dialogue_;
   undo_log.add(*entry, unit);
   ++kept_units;
   last_kept_what = what;
   // What follows belongs to the next unit, which begins where the
   // operation says (until it does, it cannot be done again).
-  dialogue_ = {};
+  dialogue_.start = 0;
+  dialogue_.new_run = false;
+  dialogue_.lines.clear();
 }
 
 void Club::begin_dialogue(DialogueStart start) {
   dialogue_.start = static_cast<uint8_t>(start);
-  dialogue_.answers.clear();
+  dialogue_.lines.clear();
 }
 
 void Club::commit_unit(std::string_view what) {

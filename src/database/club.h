@@ -61,7 +61,7 @@ struct Club {
   // belongs to no unit. Every line typed from then on is kept by
   // `note_answer`, and goes with the unit's undo entry.
   void begin_dialogue(DialogueStart start);
-  void note_answer(std::string_view answer) { dialogue_.answers.emplace_back(answer); }
+  void note_answer(std::string_view answer) { dialogue_.add(answer); }
   // Whether a unit's changes are held back, not yet committed.
   bool holds_changes();
   // Hands the club files to the disk and empties the journal.
@@ -107,7 +107,7 @@ struct Club {
   // Adds to `unit` the entry of GOLF.UNDO that takes it back.
   void keep_for_undo(Unit& unit, std::string_view what);
   bool changed_since_checkpoint_ = false;
-  KeptAnswers dialogue_{.start = 0, .new_run = true, .answers = {}};
+  KeptAnswers dialogue_{.start = 0, .new_run = true, .lines = {}};
   std::vector<StagedFile*> staged_files_;  // in the club files' write order
   std::vector<RecordFile*> undo_files_;    // those GOLF.UNDO keeps
 };

@@ -35,8 +35,8 @@ namespace {
 //     how to do it again (absent in entries kept before corrections were
 //     possible):
 //       kind           1 byte   kAnswersKind or kCorrectionKind
-//       answers:       start 1 byte, new run 1 byte, answer count 4 bytes,
-//                      per answer: 4 bytes of length, then the bytes
+//       answers:       start 1 byte, new run 1 byte, then 4 bytes of
+//                      length and the answers, each ended by a newline
 //       correction:    entries covered 4 bytes, unit count 4 bytes, per
 //                      unit: origin 4 bytes, what (as above), its answers
 namespace undo_format {
@@ -61,7 +61,7 @@ constexpr uint8_t kCorrectionKind = 2;
 constexpr int kStartBytes = 1;
 constexpr int kNewRunBytes = 1;
 constexpr int kCountBytes = 4;
-constexpr int kAnswerLengthBytes = 4;
+constexpr int kLinesLengthBytes = 4;
 constexpr int kOriginBytes = 4;
 }  // namespace undo_format
 
@@ -82,11 +82,8 @@ void put_what(std::string& body, std::string_view what) {
 void put_answers(std::string& body, const KeptAnswers& kept) {
   put_little_endian(body, kept.start, kStartBytes);
   put_little_endian(body, kept.new_run ? 1 : 0, kNewRunBytes);
-  put_little_endian(body, kept.answers.size(), kCountBytes);
-  for (const std::string& answer : kept.answers) {
-    put_little_endian(body, answer.size(), kAnswerLengthBytes);
-    body += answer;
-  }
+  put_little_endian(body, kept.lines.size(), kLinesLengthBytes);
+  body += kept.lines;
 }
 
 void put_redo(std::string& body, const UndoEntry& entry) {
@@ -170,9 +167,11 @@ KeptAnswers read_answers(BodyReader& in) {
   KeptAnswers kept;
   kept.start = static_cast<uint8_t>(in.number(kStartBytes));
   kept.new_run = in.number(kNewRunBytes) != 0;
-  auto count = in.number(kCountBytes);
-  for (uint64_t a = 0; a < count && in.sound(); ++a)
-    kept.answers.push_back(blank_control_bytes(in.text(in.number(kAnswerLengthBytes))));
+  std::string lines = in.text(in.number(kLinesLengthBytes));
+  if (!lines.empty() && !lines.ends_with('\n')) in.fail();
+  // Typed lines from a file: no control character of them is ever shown.
+  for (size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
+    kept.add(blank_control_bytes(std::string_view(lines).substr(at, end - at)));
   return kept;
 }
 
@@ -360,6 +359,18 @@ bool same_length(int64_t a, int64_t b) {
 }
 
 }  // namespace
+
+std::vector<std::string> KeptAnswers::answers() const {
+  std::vector<std::string> answers;
+  for (size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
+    answers.push_back(lines.substr(at, end - at));
+  return answers;
+}
+
+void KeptAnswers::set_answers(const std::vector<std::string>& answers) {
+  lines.clear();
+  for (const std::string& answer : answers) add(answer);
+}
 
 std::optional<UndoEntry> replaced_by(const Unit& unit, std::span<RecordFile* const> files,
                                      int64_t most_bytes) {

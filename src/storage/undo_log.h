@@ -40,9 +40,18 @@ struct FileBefore {
 // What was typed in a unit, and where in the program its dialogue began,
 // so that the code that did it can do it again from the files before it.
 struct KeptAnswers {
-  uint8_t start = 0;                 // where it began; 0: it cannot be done again
-  bool new_run = false;              // the first unit of a run of the program
-  std::vector<std::string> answers;  // as typed, one a line
+  uint8_t start = 0;     // where it began; 0: it cannot be done again
+  bool new_run = false;  // the first unit of a run of the program
+  // The answers as typed, each ended by a newline (a typed line holds none):
+  // one string, so keeping a round's answers costs no allocation of its own.
+  std::string lines;
+
+  void add(std::string_view answer) {
+    lines += answer;
+    lines += '\n';
+  }
+  std::vector<std::string> answers() const;
+  void set_answers(const std::vector<std::string>& answers);
   bool operator==(const KeptAnswers&) const = default;
 };
 

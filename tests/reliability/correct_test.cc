@@ -64,7 +64,7 @@ std::vector<Script> corrected_runs(std::vector<Script> runs, const std::vector<K
     const KeptAt& at = kept[change->first];
     Script& script = runs[at.run];
     auto end = script.begin() + static_cast<std::ptrdiff_t>(at.end);
-    auto begin = end - static_cast<std::ptrdiff_t>(original[change->first].answers.size());
+    auto begin = end - static_cast<std::ptrdiff_t>(original[change->first].answers().size());
     Answers answers = change->second.value_or(Answers{});
     script.erase(begin, end);
     script.insert(script.begin() + (begin - script.begin()), answers.begin(), answers.end());
@@ -77,7 +77,8 @@ std::vector<Script> corrected_runs(std::vector<Script> runs, const std::vector<K
 // it is.
 std::optional<std::optional<Answers>> change_for(const KeptAnswers& kept, std::mt19937& random) {
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  Answers answers = kept.answers;
+  const Answers was = kept.answers();
+  Answers answers = was;
   auto differently = [&](size_t i, int low, int count) {
     std::string now = answers[i];
     while (answers[i] == now) answers[i] = std::to_string(low + pick(count));
@@ -98,8 +99,7 @@ std::optional<std::optional<Answers>> change_for(const KeptAnswers& kept, std::m
       return std::optional<Answers>();
     case DialogueStart::kMenu:  // a posting day's date, or a report, list, clear... left out
       if (answers[0] != "1") return std::optional<Answers>();
-      while (answers[1] == kept.answers[1])
-        answers[1] = "06/" + std::to_string(10 + pick(20)) + "/26";
+      while (answers[1] == was[1]) answers[1] = "06/" + std::to_string(10 + pick(20)) + "/26";
       return std::optional<Answers>(answers);
     default:
       return std::nullopt;
@@ -145,7 +145,7 @@ TEST(Correct, TheFilesEndAsIfTheCorrectedAnswersHadBeenTyped) {
       size_t unit = random() % kept.size();
       if (changes.contains(unit) && !changes[unit]) continue;  // left out already
       KeptAnswers now = original[unit];
-      if (changes.contains(unit)) now.answers = *changes[unit];
+      if (changes.contains(unit)) now.set_answers(*changes[unit]);
       std::optional<std::optional<Answers>> change = change_for(now, random);
       if (!change) continue;
       Files before = record_files(env, kFolder);
@@ -183,7 +183,7 @@ std::pair<size_t, Answers> first_round_mended(Env& env, const std::string& folde
   UndoLogContents log = read_undo_log(env, folder);
   for (size_t i = 0; i < log.entries.size(); ++i) {
     if (!log.entries[i].entry.what.starts_with("HOME ROUND")) continue;
-    Answers answers = log.entries[i].entry.answers->answers;
+    Answers answers = log.entries[i].entry.answers->answers();
     answers[2] = std::to_string(std::stoi(answers[2]) + 1);
     return {log.entries.size() - i, answers};
   }
