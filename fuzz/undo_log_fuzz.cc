@@ -1,11 +1,13 @@
 // Fuzzes GOLF.UNDO: a random log in place of the one a run just left (the
-// seed is such a log), listed and taken back as golf undo does, then a run
-// that commits over it. Beyond no crash: a
+// seeds are such logs, one with a correction), its oldest unit corrected
+// (left out) as golf correct does, the log listed and taken back as golf
+// undo does, then a run that commits over it. Beyond no crash: a
 // take-back the log allows is applied whole (the journal left empty), and
 // the run leaves its journal empty whatever the log held.
 #include <cstdio>
 #include <cstdlib>
 
+#include "control/correct_tool.h"
 #include "database/club_undo.h"
 #include "fuzz_club.h"
 #include "support/course.h"
@@ -21,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   folder.write("GOLF.UNDO", std::string(reinterpret_cast<const char*>(bytes), size));
   UndoLogContents log = read_undo_log(Env::posix(), folder.path());
   for (const UndoLogContents::Kept& kept : log.entries) undo_line(kept.entry);
+  if (log.problem.empty() && !log.entries.empty()) {
+    correct_tool(Env::posix(), folder.path(),
+                 {CorrectRequest::Mode::kDrop, log.entries.size(), "", true});
+    log = read_undo_log(Env::posix(), folder.path());
+  }
   if (log.problem.empty() && !log.entries.empty()) {
     take_back_units(Env::posix(), folder.path(), log, log.entries.size());
     if (folder.exists("GOLF.JNL") && !folder.read("GOLF.JNL").empty()) {

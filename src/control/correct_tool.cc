@@ -234,6 +234,11 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
 
   std::optional<Answers> answers;
   if (request.mode == Mode::kFromFile) {
+    if (request.file == "-" && !request.yes) {
+      say("THE ANSWERS COME FROM STANDARD INPUT: ADD --yes, AS NOTHING IS LEFT TO ANSWER "
+          "CORRECT? Y/N");
+      return nothing_corrected();
+    }
     answers = answers_from(env, request.file);
     if (!answers) return nothing_corrected();
   } else if (request.mode == Mode::kAsk) {

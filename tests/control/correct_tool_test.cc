@@ -125,6 +125,17 @@ TEST(CorrectTool, AsksEachAnswerBesideItsPromptAndEnterKeepsIt) {
   EXPECT_EQ(record_files(club), record_files(typed_right));
 }
 
+TEST(CorrectTool, TakesTheNewAnswersFromStandardInput) {
+  TempFolder club;
+  TempFolder typed_right;
+  run_binary(club, typed(evening()));
+  run_binary(typed_right, typed(evening("3")));
+  SessionResult mended =
+      run_binary(club, smith_answers("3"), {"correct", kSmithRound, "-", "--yes"}, -1, true);
+  EXPECT_EQ(mended.status, 0) << mended.errors;
+  EXPECT_EQ(record_files(club), record_files(typed_right));
+}
+
 TEST(CorrectTool, LeavesAnAwayRoundThatNeverHappenedOut) {
   TempFolder club;
   TempFolder never;
@@ -187,6 +198,10 @@ TEST(CorrectTool, RefusesInPlainWordsAndChangesNothing) {
        forget_answers,
        {"correct", kSmithRound, "--show"},
        "unit 2 (" + kSmithWords + ") was made before corrections were possible\n"},
+      {"answers from standard input, no --yes",
+       {},
+       {"correct", kSmithRound, "-"},
+       "THE ANSWERS COME FROM STANDARD INPUT: ADD --yes"},
       {"a damaged log",
        [](TempFolder& club) {
          std::string undo = club.read("GOLF.UNDO");

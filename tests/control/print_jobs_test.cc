@@ -127,6 +127,26 @@ TEST_F(PrintJobsTest, EveryKindOfJobBecomesAPdfOfItsPages) {
   expect_pdf_is_the_job(pdf, text, "(792 x 612|612 x 792) pts \\(letter\\)");
 }
 
+// A correction prints what the units it does again print: one job, its
+// PDF the text it adds to LPT1.TXT.
+TEST_F(PrintJobsTest, ACorrectionPrintsWhatItsUnitsPrintAsOneJob) {
+  job(posting());
+  job({"3", "8"});
+  std::string before = folder.read("LPT1.TXT");
+  std::set<std::string> pdfs = printouts(folder);
+  SessionResult dropped = run_tool_apart(folder, {"correct", "2", "--drop", "--yes"});
+  EXPECT_EQ(dropped.status, 0) << dropped.errors;
+  EXPECT_THAT(dropped.errors, Not(HasSubstr("PRINTER:")));
+  std::string added = folder.read("LPT1.TXT").substr(before.size());
+  EXPECT_THAT(added, HasSubstr("RABBIT/SKIN SHEET"));
+  std::vector<std::string> made;
+  for (const std::string& pdf : printouts(folder))
+    if (!pdfs.count(pdf)) made.push_back(pdf);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_THAT(made[0], ::testing::MatchesRegex(".*/printouts/[0-9-]+-correction\\.pdf"));
+  expect_pdf_is_the_job(made[0], added, "(841.89 x 595.276|595.276 x 841.89) pts \\(A4\\)");
+}
+
 TEST_F(PrintJobsTest, OffMakesNoPdfAndTheSamePaper) {
   TempFolder with_pdfs;
   make_club(with_pdfs);

@@ -217,6 +217,15 @@ TEST_F(SiteTest, TheToolsThatChangeTheRecordFilesRefreshTheSiteOfGolfSite) {
   unsetenv("GOLF_SITE");
   EXPECT_EQ(import.status, 0) << import.errors;
   EXPECT_THAT(out.read("site/index.html"), HasSubstr("NEWCOMER"));
+  // A report run without GOLF_SITE, then left out by a correction with it.
+  fs::remove_all(site);
+  ASSERT_EQ(run_binary(club, "3\n8\n").status, 0);
+  setenv("GOLF_SITE", site.c_str(), 1);
+  SessionResult correct = run_tool_apart(club, {"correct", "1", "--drop", "--yes"});
+  unsetenv("GOLF_SITE");
+  EXPECT_EQ(correct.status, 0) << correct.errors;
+  EXPECT_THAT(correct.errors, HasSubstr("CORRECTED: REPORT RUN"));
+  EXPECT_TRUE(fs::exists(site + "/index.html"));
 }
 
 TEST_F(SiteTest, EveryKillLeavesTheOldSiteWholeOrTheNewOne) {
