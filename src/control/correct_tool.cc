@@ -99,9 +99,7 @@ bool confirmed() {
   return answer == "Y";
 }
 
-// The units of the plan done again on a copy of the club as it was before
-// them: unit `target` with `answers` (nullopt: left out), every other with
-// its own. Null, with the refusal said, when one cannot be done as it was.
+// What the units of a correction did on a copy of the club.
 struct DoneAgain {
   ScratchEnv files;
   Correction correction;
@@ -109,6 +107,10 @@ struct DoneAgain {
   std::vector<std::string> prompts;  // those of the target, when done
 };
 
+// The units of the plan done again on a copy of the club as it was before
+// them, up to `stop_after`: the target with `answers` (nullopt: left out),
+// every other with its own. Null, with the refusal said, when one cannot be
+// done as it was.
 std::unique_ptr<DoneAgain> do_again(Env& env, const std::string& folder, const UndoLogContents& log,
                                     const CorrectionPlan& plan,
                                     const std::optional<Answers>& answers, size_t stop_after) {
