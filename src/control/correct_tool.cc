@@ -11,6 +11,7 @@
 #include "database/club_undo.h"
 #include "database/player_file.h"
 #include "follow_up/follow_up.h"
+#include "printing/print_jobs.h"
 #include "text/format.h"
 #include "text/utf8.h"
 #include "tools/club_access.h"
@@ -265,9 +266,10 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
   if (too_large)
     say("UNDO: THE CORRECTION REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE IT "
         "CANNOT BE TAKEN BACK");
+  std::string printed = done->files.bytes_of(club_file::kPrinter);
   try {
-    std::string note =
-        print_job(env, folder, "correction", done->files.bytes_of(club_file::kPrinter));
+    record_print_job(env, folder, static_cast<int64_t>(printed.size()), "CORRECTION OF " + what);
+    std::string note = print_job(env, folder, "correction", printed);
     if (!note.empty()) say("PRINTER: " + note);
   } catch (const std::exception& failure) {
     say(std::string("PRINTER: ") + failure.what());

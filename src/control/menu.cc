@@ -34,7 +34,10 @@ struct Selection {
 constexpr std::array<Selection, 12> kSelections = {{
     {"POST HOME SCORES",
      3,
-     {.print_job = "posting-sheet", .refreshes_site = false},
+     {.print_job = "posting-sheet",
+      .title = "POSTING SHEET",
+      .dated = true,
+      .refreshes_site = false},
      [](ClubRun& r) {
        post_home_scores(r.devices, r.club);
        return After::kMenuKeepColour;
@@ -47,7 +50,7 @@ constexpr std::array<Selection, 12> kSelections = {{
      }},
     {"PRINT REPORT",
      15,
-     {.print_job = "report-run", .refreshes_site = true},
+     {.print_job = "report-run", .title = "REPORT RUN", .dated = false, .refreshes_site = true},
      [](ClubRun& r) {
        print_report(r.devices, r.club);
        return After::kMenuResetColour;
@@ -68,7 +71,10 @@ constexpr std::array<Selection, 12> kSelections = {{
      }},
     {"PRINT YEAR HISTORY",
      8,
-     {.print_job = "season-history", .refreshes_site = false},
+     {.print_job = "season-history",
+      .title = "SEASON HISTORY",
+      .dated = false,
+      .refreshes_site = false},
      [](ClubRun& r) {
        print_year_history(r.devices, r.club);
        return After::kMenuResetColour;
@@ -83,7 +89,7 @@ constexpr std::array<Selection, 12> kSelections = {{
     {"END PROGRAM", 10, {}, [](ClubRun&) { return After::kEndProgram; }},
     {"PRINT PLAYER LIST",
      11,
-     {.print_job = "player-list", .refreshes_site = false},
+     {.print_job = "player-list", .title = "PLAYER LIST", .dated = false, .refreshes_site = false},
      [](ClubRun& r) {
        print_player_list(r.devices, r.club);
        return After::kMenuResetColour;
@@ -113,7 +119,7 @@ constexpr std::array<Selection, 12> kSelections = {{
 // Does what follows the units since the selection began, and says on the
 // screen what went wrong: one line more and nothing else.
 void end_follow_ups(ClubRun& run) {
-  FollowUps::Said said = run.follow_ups.end();
+  FollowUps::Said said = run.follow_ups.end(run.club.posting_date);
   Screen& screen = run.screen;
   if (!run.club.undo_note.empty()) {
     screen.close_open_line();

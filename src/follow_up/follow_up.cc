@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "printing/print_jobs.h"
 #include "printing/print_pages.h"
 #include "printing/printout.h"
 #include "site/make_site.h"
+#include "text/format.h"
 #include "text/utf8.h"
 
 namespace golf {
@@ -16,20 +18,17 @@ void FollowUps::begin(const FollowUp& follow_up) {
   begun_ = true;
   if (pending_.print_job.empty() || !printer_paper_) return;
   PrintSettings settings = PrintSettings::from_environment();
-  if (!settings.keep_pdf && settings.queue.empty()) {
-    pending_.print_job = {};  // LPT1.TXT alone
-    return;
-  }
+  makes_pdf_ = settings.keep_pdf || !settings.queue.empty();
   printer_paper_->begin_capture();
 }
 
-FollowUps::Said FollowUps::end() {
+FollowUps::Said FollowUps::end(std::string_view posting_date) {
   if (!begun_) return {};
   begun_ = false;
   // A print service's or the system's words: shown, never obeyed.
   Said said;
   said.site = blank_control_bytes(refresh_site());
-  said.printer = blank_control_bytes(end_print_job());
+  said.printer = blank_control_bytes(end_print_job(posting_date));
   pending_ = {};
   return said;
 }
@@ -41,10 +40,14 @@ std::string print_job(Env& env, const std::string& folder, std::string_view job,
   return print_pages(env, folder, job, printer_pages(text), settings).note;
 }
 
-std::string FollowUps::end_print_job() {
+std::string FollowUps::end_print_job(std::string_view posting_date) {
   if (pending_.print_job.empty() || !printer_paper_) return {};
   std::string text = printer_paper_->end_capture();
   try {
+    std::string title(pending_.title);
+    if (pending_.dated) title += " " + std::string(trim_blanks(posting_date));
+    record_print_job(env_, folder_, static_cast<int64_t>(text.size()), title);
+    if (!makes_pdf_) return {};
     std::string note = print_job(env_, folder_, pending_.print_job, text);
     if (note.empty() || note == printer_note_) return {};
     return printer_note_ = note;

@@ -15,6 +15,10 @@ namespace golf {
 struct FollowUp {
   // The print job its printed text makes ("report-run"), or empty: none.
   std::string_view print_job;
+  // The job's title in `golf print --list` ("REPORT RUN"); with
+  // `dated`, the posting date follows it ("POSTING SHEET 06/01/26").
+  std::string_view title;
+  bool dated = false;
   // Whether GOLF_SITE's pages are made again after it.
   bool refreshes_site = false;
 };
@@ -35,20 +39,21 @@ class FollowUps {
 
   // Starts keeping the printer's text apart for the print job, if any.
   void begin(const FollowUp& follow_up);
-  // Does what follows the units since `begin`, once: the site made again,
-  // the PDF made and sent. Says what went wrong, in plain words: "" when
+  // Does what follows the units since `begin`, once: the job kept in
+  // LPT1.JOBS (a dated one with `posting_date`), the site made again, the
+  // PDF made and sent. Says what went wrong, in plain words: "" when
   // nothing did (a paper size the helper did not know is told once a run).
   struct Said {
     std::string site;     // shown as "SITE: <reason>"
     std::string printer;  // shown as "PRINTER: <reason>"
   };
-  Said end();
+  Said end(std::string_view posting_date = {});
   // Nothing follows any unit from now on: a unit done again by a
   // correction prints and refreshes nothing of its own.
   void turn_off() { off_ = true; }
 
  private:
-  std::string end_print_job();
+  std::string end_print_job(std::string_view posting_date);
   std::string refresh_site();
 
   Env& env_;
@@ -57,6 +62,7 @@ class FollowUps {
   FollowUp pending_;
   bool begun_ = false;
   bool off_ = false;
+  bool makes_pdf_ = false;    // the job's PDF is kept or sent
   std::string printer_note_;  // what the printout helper told, once a run
 };
 

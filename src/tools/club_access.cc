@@ -69,7 +69,7 @@ bool apply_pending_journal(Env& env, const std::string& folder) {
 
 void follow_up_tool_unit(Env& env, const std::string& folder) {
   FollowUps follow_ups(env, folder, nullptr);
-  follow_ups.begin({.print_job = {}, .refreshes_site = true});
+  follow_ups.begin({.print_job = {}, .title = {}, .dated = false, .refreshes_site = true});
   if (std::string site = follow_ups.end().site; !site.empty()) say("SITE: " + site);
 }
 

@@ -27,7 +27,8 @@ constexpr const char* kVersion = "golf " GOLF_VERSION;
 constexpr const char* kUsage =
     "usage: golf [--help | --version | check | export players | export history |"
     " backup FOLDER | restore FOLDER [--replace] | print FIRST[-LAST] |"
-    " print --list | import players FILE [--check] | undo [N] [--yes] | undo --list |"
+    " print --list | print --job N | import players FILE [--check] | undo [N] [--yes] | undo "
+    "--list |"
     " correct N [FILE | --drop | --show] [--yes] | correct --list |"
     " site FOLDER | journal --set-aside]";
 constexpr const char* kHelp =
@@ -40,7 +41,9 @@ constexpr const char* kHelp =
     "  golf backup FOLDER          a checked copy of the club files in a new folder in FOLDER\n"
     "  golf restore FOLDER         puts such a copy back (--replace: over club files)\n"
     "  golf print FIRST[-LAST]     pages of LPT1.TXT as a PDF, to GOLF_PRINTER if set\n"
-    "  golf print --list           the pages of LPT1.TXT: number and first line\n"
+    "  golf print --list           the print jobs of LPT1.TXT: number, date and time,\n"
+    "                              title and pages\n"
+    "  golf print --job N          print job N as a PDF again, to GOLF_PRINTER if set\n"
     "  golf import players FILE    adds the players of a CSV file (name, handicap);\n"
     "                              all or none (--check: only tries)\n"
     "  golf undo [N]               takes back the newest N units of work (1 when N is\n"
@@ -94,7 +97,14 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
 }
 
 int print(Env& env, const CommandLine& line) {
-  if (line.is(0, {"--list"}) && line.has("--list")) return list_pages(env, kHere);
+  if (line.is(0, {"--list"}) && line.has("--list")) return list_print_jobs(env, kHere);
+  if (line.is(1, {"--job"}) && line.has("--job")) {
+    const std::string& word = line.words[0];
+    if (word.empty() || word.size() > 6 ||
+        word.find_first_not_of("0123456789") != std::string::npos || std::stoul(word) == 0)
+      return usage();
+    return print_job_again(env, kHere, std::stoul(word));
+  }
   int first = 0;
   int last = 0;
   if (!line.is(1) || !parse_pages(line.words[0], first, last)) return usage();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "database/club_files.h"
+#include "printing/print_jobs.h"
 #include "printing/print_pages.h"
 #include "printing/printout.h"
 #include "storage/file_error.h"
@@ -61,6 +62,53 @@ Paper read_paper(Env& env, const std::string& folder) {
   return paper;
 }
 
+// Makes the PDF of `pages` as job `job` and sends it; the PDF's path on
+// standard output. The PDF is what was asked for, whatever GOLF_PDF says.
+int print_again(Env& env, const std::string& folder, const std::string& job,
+                const std::vector<std::string_view>& pages) {
+  PrintSettings settings = PrintSettings::from_environment();
+  settings.keep_pdf = true;
+  try {
+    Printed printed = print_pages(env, folder, job, pages, settings);
+    if (!printed.note.empty()) say("PRINTER: " + printed.note);
+    std::printf("%s\n", printed.path.c_str());
+  } catch (const std::exception& failure) {
+    say(std::string("PRINTER: ") + failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+// The first line of a page with text on it, without its leading blanks.
+std::string_view first_line(std::string_view page) {
+  for (size_t at = 0; at < page.size();) {
+    size_t end = std::min(page.find('\n', at), page.size());
+    std::string_view line = page.substr(at, end - at);
+    size_t start = line.find_first_not_of(' ');
+    if (start != std::string_view::npos) return line.substr(start);
+    at = end + 1;
+  }
+  return {};
+}
+
+// The pages (numbered from 1) that lie within bytes begin..end of the paper.
+std::pair<size_t, size_t> pages_within(const std::vector<std::string_view>& pages,
+                                       std::string_view paper, int64_t begin, int64_t end) {
+  size_t first = 0, last = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    int64_t at = pages[i].data() - paper.data();
+    if (at + static_cast<int64_t>(pages[i].size()) <= begin || at >= end) continue;
+    if (first == 0) first = i + 1;
+    last = i + 1;
+  }
+  return {first, last};
+}
+
+std::string page_range(std::pair<size_t, size_t> range) {
+  if (range.first == range.second) return "PAGE " + std::to_string(range.first);
+  return "PAGES " + std::to_string(range.first) + "-" + std::to_string(range.second);
+}
+
 }  // namespace
 
 int print_tool(Env& env, const std::string& folder, int first, int last) {
@@ -73,39 +121,45 @@ int print_tool(Env& env, const std::string& folder, int first, int last) {
     return 1;
   }
   std::vector<std::string_view> chosen(pages.begin() + first - 1, pages.begin() + last);
-  std::string job = "pages-" + std::to_string(first) + "-" + std::to_string(last);
-  // The PDF is what was asked for, whatever GOLF_PDF says.
-  PrintSettings settings = PrintSettings::from_environment();
-  settings.keep_pdf = true;
-  try {
-    Printed printed = print_pages(env, folder, job, chosen, settings);
-    if (!printed.note.empty()) say("PRINTER: " + printed.note);
-    std::printf("%s\n", printed.path.c_str());
-  } catch (const std::exception& failure) {
-    say(std::string("PRINTER: ") + failure.what());
-    return 1;
-  }
-  return 0;
+  return print_again(env, folder, "pages-" + std::to_string(first) + "-" + std::to_string(last),
+                     chosen);
 }
 
-int list_pages(Env& env, const std::string& folder) {
+int list_print_jobs(Env& env, const std::string& folder) {
   auto lock = open_club(env, folder);
   if (!lock) return 1;
   Paper paper = read_paper(env, folder);
-  int number = 0;
-  for (std::string_view page : printer_pages(paper.text())) {
-    // The first line with text on it, without its leading blanks.
-    std::string_view first;
-    for (size_t at = 0; at < page.size() && first.empty();) {
-      size_t end = std::min(page.find('\n', at), page.size());
-      std::string_view line = page.substr(at, end - at);
-      size_t start = line.find_first_not_of(' ');
-      if (start != std::string_view::npos) first = line.substr(start);
-      at = end + 1;
-    }
-    std::printf("%4d  %s\n", ++number, blank_control_bytes(first).c_str());
+  std::string_view text = paper.text();
+  std::vector<std::string_view> pages = printer_pages(text);
+  std::vector<PrintJob> jobs = read_print_jobs(env, folder, static_cast<int64_t>(text.size()));
+  // Pages printed before jobs were kept: each with its first line.
+  int64_t kept_from = jobs.empty() ? static_cast<int64_t>(text.size()) : jobs.front().begin;
+  for (size_t i = 0; i < pages.size() && pages[i].data() - text.data() < kept_from; ++i)
+    std::printf("%4zu  %s\n", i + 1, blank_control_bytes(first_line(pages[i])).c_str());
+  size_t number = 0;
+  for (const PrintJob& job : jobs) {
+    std::pair<size_t, size_t> range = pages_within(pages, text, job.begin, job.end);
+    std::printf("JOB %zu  %s  %s  %s\n", ++number, job.when.c_str(), job.title.c_str(),
+                range.first == 0 ? "NO PAGE" : page_range(range).c_str());
   }
-  return 0;
+  return std::ferror(stdout) ? 1 : 0;
+}
+
+int print_job_again(Env& env, const std::string& folder, size_t number) {
+  auto lock = open_club(env, folder);
+  if (!lock) return 1;
+  Paper paper = read_paper(env, folder);
+  std::string_view text = paper.text();
+  std::vector<PrintJob> jobs = read_print_jobs(env, folder, static_cast<int64_t>(text.size()));
+  if (number > jobs.size()) {
+    say("LPT1.TXT HOLDS " + std::to_string(jobs.size()) +
+        (jobs.size() == 1 ? " PRINT JOB" : " PRINT JOBS"));
+    return 1;
+  }
+  const PrintJob& job = jobs[number - 1];
+  std::string_view printed =
+      text.substr(static_cast<size_t>(job.begin), static_cast<size_t>(job.end - job.begin));
+  return print_again(env, folder, "job-" + std::to_string(number), printer_pages(printed));
 }
 
 }  // namespace golf

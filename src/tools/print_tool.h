@@ -15,7 +15,11 @@ bool parse_pages(const std::string& range, int& first, int& last);
 // standard output); returns the exit status.
 int print_tool(Env& env, const std::string& folder, int first, int last);
 
-// golf print --list: each page's number and first line of text.
-int list_pages(Env& env, const std::string& folder);
+// golf print --list: each print job's number, date and time, title and
+// pages; pages printed before jobs were kept, each with its first line.
+int list_print_jobs(Env& env, const std::string& folder);
+
+// golf print --job N: print job N made into a PDF again and sent.
+int print_job_again(Env& env, const std::string& folder, size_t job);
 
 }  // namespace golf

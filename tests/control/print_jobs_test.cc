@@ -127,6 +127,69 @@ TEST_F(PrintJobsTest, EveryKindOfJobBecomesAPdfOfItsPages) {
   expect_pdf_is_the_job(pdf, text, "(792 x 612|612 x 792) pts \\(letter\\)");
 }
 
+// The pages (numbered from 1, as golf print counts them: the parts between
+// page ejects with text on them) that hold text from byte `begin` on.
+std::pair<int, int> pages_from(const std::string& paper, size_t begin, size_t end) {
+  int page = 0, first = 0, last = 0;
+  for (size_t at = 0; at < paper.size();) {
+    size_t eject = std::min(paper.find('\f', at), paper.size());
+    std::string part = paper.substr(at, eject - at);
+    if (part.find_first_not_of(" \n") != std::string::npos) {
+      ++page;
+      size_t text_at = at + part.find_first_not_of(" \n");
+      if (eject > begin && text_at < end) {
+        if (first == 0) first = page;
+        last = page;
+      }
+    }
+    at = eject + 1;
+  }
+  return {first, last};
+}
+
+// The jobs are listed by number, date and time, title and pages, after the
+// pages printed before jobs were kept; job N prints again as it was.
+TEST_F(PrintJobsTest, PrintJobsAreListedAndPrintedAgainByNumber) {
+  folder.write("LPT1.TXT", "AN OLD PAGE\n\f");
+  std::string paper = folder.read("LPT1.TXT");
+  struct Job {
+    std::vector<std::string> lines;
+    std::string title;
+    std::string text;
+    std::pair<int, int> pages;
+  };
+  std::vector<Job> jobs = {{posting(), "POSTING SHEET 01/05/93", {}, {}},
+                           {{"3", "8"}, "REPORT RUN", {}, {}},
+                           {{"9", "N", "8"}, "PLAYER LIST", {}, {}},
+                           {{"1", "01/06/93", "END", "8"}, "POSTING SHEET 01/06/93", {}, {}}};
+  for (Job& j : jobs) {
+    j.text = job(j.lines).first;
+    j.pages = pages_from(paper + j.text, paper.size(), paper.size() + j.text.size());
+    paper += j.text;
+  }
+  SessionResult listed = run_tool_apart(folder, {"print", "--list"});
+  EXPECT_EQ(listed.status, 0);
+  std::string expected = "   1  AN OLD PAGE\n";
+  for (size_t n = 0; n < jobs.size(); ++n) {
+    auto [first, last] = jobs[n].pages;
+    expected += "JOB " + std::to_string(n + 1) +
+                "  [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}  " + jobs[n].title + "  " +
+                (first == last ? "PAGE " + std::to_string(first)
+                               : "PAGES " + std::to_string(first) + "-" + std::to_string(last)) +
+                "\n";
+  }
+  EXPECT_THAT(listed.screen, ::testing::MatchesRegex(expected));
+
+  SessionResult again = run_tool_apart(folder, {"print", "--job", "2"});
+  EXPECT_EQ(again.status, 0) << again.errors;
+  ASSERT_FALSE(again.screen.empty());
+  expect_pdf_is_the_job(folder.path() + "/" + again.screen.substr(0, again.screen.size() - 1),
+                        jobs[1].text, "(841.89 x 595.276|595.276 x 841.89) pts \\(A4\\)");
+  SessionResult none = run_tool_apart(folder, {"print", "--job", "5"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.errors, "LPT1.TXT HOLDS 4 PRINT JOBS\n");
+}
+
 // A correction prints what the units it does again print: one job, its
 // PDF the text it adds to LPT1.TXT.
 TEST_F(PrintJobsTest, ACorrectionPrintsWhatItsUnitsPrintAsOneJob) {
@@ -145,6 +208,9 @@ TEST_F(PrintJobsTest, ACorrectionPrintsWhatItsUnitsPrintAsOneJob) {
   ASSERT_EQ(made.size(), 1u);
   EXPECT_THAT(made[0], ::testing::MatchesRegex(".*/printouts/[0-9-]+-correction\\.pdf"));
   expect_pdf_is_the_job(made[0], added, "(841.89 x 595.276|595.276 x 841.89) pts \\(A4\\)");
+  EXPECT_THAT(run_tool_apart(folder, {"print", "--list"}).screen,
+              ::testing::ContainsRegex("JOB 3  [0-9: -]+  CORRECTION OF HOME ROUND SMITH 01/05/93 "
+                                       "GROSS 95  PAGES? [0-9-]+\n$"));
 }
 
 TEST_F(PrintJobsTest, OffMakesNoPdfAndTheSamePaper) {

@@ -12,6 +12,7 @@
 
 #include "database/club_files.h"
 #include "database/club_undo.h"
+#include "printing/print_jobs.h"
 #include "storage/file_error.h"
 #include "support/memory_env.h"
 #include "support/season.h"
@@ -123,12 +124,13 @@ TEST_P(PowerCut, AFailedOperationLeavesNoTornRecordOrLine) {
     }
     // A failure while the automatic backup before a season's end is made
     // (in backups/, the flush of the club folder that holds it, or a club
-    // file opened to be copied: only the backup opens files to read only)
-    // is said on the screen, and the run goes on; any other ends it.
+    // file opened to be copied: only the backup opens files to read only),
+    // or while a print job is noted in LPT1.JOBS, is said on the screen,
+    // and the run goes on; any other ends it.
     const std::string& path = env.failed_path();
-    bool in_backup = path.starts_with(std::string(kFolder) + "/backups") || path == kFolder ||
-                     env.failed_opening_to_read();
-    ASSERT_TRUE(failed || in_backup) << "operation " << n << " on " << env.failed_path();
+    bool goes_on = path.starts_with(std::string(kFolder) + "/backups") || path == kFolder ||
+                   env.failed_opening_to_read() || path.ends_with(kPrintJobsFile);
+    ASSERT_TRUE(failed || goes_on) << "operation " << n << " on " << env.failed_path();
     for (const auto& [name, bytes] : club_files(env, kFolder)) {
       auto record = record_lengths.find(name);
       if (record != record_lengths.end())
