@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a fresh Debian machine.
 set -euo pipefail
-packages=(cmake g++ make zlib1g-dev nettle-dev fonts-dejavu-core libhpdf-dev libpaper-dev libcups2-dev
+packages=(cmake g++ make pkg-config zlib1g-dev nettle-dev fonts-dejavu-core libqpdf-dev libharfbuzz-dev
+          libpaper-dev libcups2-dev qpdf mupdf-tools
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
           poppler-utils groff-base lintian nlohmann-json3-dev libfmt-dev
           chromium tidy python3-html5lib)

@@ -147,6 +147,31 @@ std::pair<int, int> pages_from(const std::string& paper, size_t begin, size_t en
   return {first, last};
 }
 
+// A name with a letter DejaVu Sans Mono lacks (Vietnamese Ễ) prints from the
+// fallback font, never as a box; the text layer is sound: qpdf finds nothing
+// wrong, poppler warns of nothing, and poppler and MuPDF both read back the
+// job's words.
+TEST_F(PrintJobsTest, EveryLetterPrintsAndTheTextReadsBack) {
+  folder.write("GOLFDATA",
+               player_file({{.name = "NGUY\xE1\xBB\x84N V\xC4\x82N AN", .handicap = 9},
+                            {.name = "\xCE\xA0\xCE\x91\xCE\xA0\xCE\x91\xCE\x94", .handicap = 4}}));
+  auto [text, pdf] = job({"9", "N", "8"});
+  ASSERT_FALSE(pdf.empty());
+  std::string fonts = output_of("pdffonts '" + pdf + "' 2>/dev/null | tail -n +3");
+  EXPECT_THAT(fonts, ::testing::ContainsRegex("[A-Z]{6}\\+DejaVuSansMono .* yes +yes +yes"));
+  EXPECT_THAT(fonts, ::testing::ContainsRegex("[A-Z]{6}\\+DejaVuSans .* yes +yes +yes"));
+  CommandOutput check = run_command("qpdf --check '" + pdf + "'", true);
+  EXPECT_EQ(check.status, 0) << check.text;
+  EXPECT_THAT(check.text, HasSubstr("No syntax or stream encoding errors found"));
+  EXPECT_THAT(check.text, Not(HasSubstr("WARNING")));
+  CommandOutput poppler = run_command("pdftotext -layout '" + pdf + "' - 2>&1", true);
+  EXPECT_THAT(poppler.text, Not(HasSubstr("Syntax")));
+  EXPECT_EQ(words_by_line(poppler.text), words_by_line(text));
+  std::string mupdf = output_of("mutool draw -q -F txt -o - '" + pdf + "' 2>/dev/null");
+  EXPECT_EQ(words_by_line(mupdf), words_by_line(text));
+  EXPECT_THAT(mupdf, HasSubstr("NGUY\xE1\xBB\x84N V\xC4\x82N AN"));
+}
+
 // The jobs are listed by number, date and time, title and pages, after the
 // pages printed before jobs were kept; job N prints again as it was.
 TEST_F(PrintJobsTest, PrintJobsAreListedAndPrintedAgainByNumber) {

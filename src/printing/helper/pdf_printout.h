@@ -1,5 +1,6 @@
 // Printed text as a PDF: the pages of the printer, each page eject starting
-// a new page, on the system's paper, in DejaVu Sans Mono sized to the job.
+// a new page, on the system's paper, in DejaVu Sans Mono sized to the job
+// (DejaVu Sans for a letter it lacks), with a text layer that reads back.
 // Part of the helper golf-printout only.
 #pragma once
 
