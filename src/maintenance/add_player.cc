@@ -9,7 +9,6 @@ namespace golf {
 namespace {
 
 constexpr int16_t kStartingRoundRobin = 6;  // above any hole a player can best
-constexpr int kSeedSlots = 3;               // the newest slots of the last ten
 
 void reset_hole_values(PlayerWorkingSet& player) {
   player.over_par_totals.fill(0);

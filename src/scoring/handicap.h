@@ -45,8 +45,9 @@ int16_t next_handicap(const Last10& last10);
 // The three-score rule over the sum of three scores, rounded to nearest.
 int16_t three_score_rule(int sum);
 
-// The score seeded three times into a new player's last ten for handicap H,
-// or nothing when it does not fit a 16-bit field.
+// The score seeded into the newest kSeedSlots slots of a new player's last
+// ten for handicap H, or nothing when it does not fit a 16-bit field.
+constexpr int kSeedSlots = 3;
 std::optional<int16_t> seed_score(int16_t handicap);
 
 }  // namespace golf

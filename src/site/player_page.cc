@@ -88,9 +88,54 @@ std::string rule_text(const HandicapWorking& w) {
          std::to_string(w.result) + "</strong>.</p>";
 }
 
+// Where each of the last ten came from, where the files tell it for sure,
+// in words for the chart ("" where they do not). The season's rounds fill
+// the newest slots in turn: a home round that stroke control cut shows
+// less than it was over par. The slots before them of a player added this
+// season (no year end yet, every home round still in the history) hold the
+// starting handicap's scores, all alike. Where a slot does not agree with
+// its round (changed by file maintenance), nothing is said at all; one
+// that maintenance lowered below its round reads as a cut, as the files
+// cannot tell the two apart.
+std::array<std::string, kLastTenSlots> last_ten_origins(const SitePlayer& player) {
+  const Last10& last10 = player.figures.last10;
+  std::array<std::string, kLastTenSlots> origins;
+  size_t slots = kLastTenSlots;
+  size_t from_rounds = std::min(player.rounds.size(), slots);
+  for (size_t k = 0; k < from_rounds; ++k) {
+    const SiteRound& round = player.rounds[player.rounds.size() - 1 - k];
+    int16_t score = last10[slots - 1 - k];
+    bool cut = round.home && score != NO_SCORE && score < round.over_par;
+    if (score != round.over_par && !cut) return {};
+    if (cut)
+      origins[slots - 1 - k] = std::to_string(round.over_par) + " over par, cut to " +
+                               std::to_string(score) + " by stroke control";
+  }
+  auto home_rounds = std::count_if(player.rounds.begin(), player.rounds.end(),
+                                   [](const SiteRound& round) { return round.home; });
+  bool added_this_season = player.prev_average == 0 && home_rounds == player.figures.games;
+  // The starting scores: the newest slots before the rounds, all alike,
+  // and nothing before them.
+  size_t before_rounds = slots - from_rounds;
+  size_t seeded = std::min<size_t>(kSeedSlots, before_rounds);
+  auto first_seeded = last10.begin() + static_cast<std::ptrdiff_t>(before_rounds - seeded);
+  auto rounds_begin = last10.begin() + static_cast<std::ptrdiff_t>(before_rounds);
+  bool seeded_alike =
+      seeded > 0 && *first_seeded != NO_SCORE &&
+      std::all_of(first_seeded, rounds_begin, [&](int16_t s) { return s == *first_seeded; }) &&
+      std::all_of(last10.begin(), first_seeded, [](int16_t s) { return s == NO_SCORE; });
+  if (added_this_season && seeded_alike)
+    for (auto slot = first_seeded; slot != rounds_begin; ++slot)
+      origins[static_cast<size_t>(slot - last10.begin())] =
+          std::to_string(*slot) + " over par, from the starting handicap";
+  return origins;
+}
+
 // The last ten in stored order, the counted ones marked: the chart's table
-// says which in words.
-Chart last_ten_chart(const Last10& last10, const HandicapWorking& working) {
+// says which in words, and where each came from where that is known.
+Chart last_ten_chart(const SitePlayer& player, const HandicapWorking& working) {
+  const Last10& last10 = player.figures.last10;
+  std::array<std::string, kLastTenSlots> origins = last_ten_origins(player);
   Chart chart{"The last ten scores over par, 1 the oldest, 10 the newest",
               "strokes over par",
               "Slot",
@@ -106,7 +151,8 @@ Chart last_ten_chart(const Last10& last10, const HandicapWorking& working) {
         {score == NO_SCORE ? 0.0 : score,
          score == NO_SCORE
              ? "empty"
-             : std::to_string(score) + (counted ? " over par, counted" : " over par, left out"),
+             : (origins[slot].empty() ? std::to_string(score) + " over par" : origins[slot]) +
+                   (counted ? ", counted" : ", left out"),
          counted});
   }
   return chart;
@@ -116,7 +162,7 @@ std::string handicap_section(const SitePlayer& player) {
   HandicapWorking working = work_out_handicap(player.figures.last10);
   int16_t next = working.handicap;
   std::string out = "<section>\n<h2>How the handicap comes</h2>\n" +
-                    bar_chart(last_ten_chart(player.figures.last10, working)) + rule_text(working);
+                    bar_chart(last_ten_chart(player, working)) + rule_text(working);
   if (working.result != working.handicap)
     out += "<p>A handicap is at most " + std::to_string(MAX_HANDICAP) + ": <strong>" +
            std::to_string(next) + "</strong>.</p>";

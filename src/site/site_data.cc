@@ -54,6 +54,7 @@ SiteData read_site_data(Env& env, const std::string& folder) {
     player.record = r;
     player.name = shown_text(player_name(player_file));
     unpack_player(player_file, player.figures);
+    player.prev_average = player_file.get_int(player_field::kPrevAverage);
     read_rounds(history.get(), course, player);
     site.players.push_back(std::move(player));
   }

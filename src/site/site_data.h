@@ -27,6 +27,7 @@ struct SitePlayer {
   int record = 0;
   std::string name;  // as shown: blanks at the end dropped, UTF-8
   PlayerWorkingSet figures;
+  int16_t prev_average = 0;       // last season's average: 0 before a first year end
   std::vector<SiteRound> rounds;  // the season's, oldest first
 };
 

@@ -452,6 +452,37 @@ TEST(SitePages, TheWhyOfTheHandicapFollowsTheWorkedExamples) {
   EXPECT_EQ(next_handicap("AVERAGE")["handicap"], 16);
 }
 
+// A new player's page says where the last ten came from: the scores the
+// starting handicap gave (10 ÷ 0.94, rounded: 11, three times), and a round
+// 7 over par that stroke control cut to 2 (a 10 may take 2 over par on a
+// hole: the 7 over on the first hole counts as 2).
+TEST(SitePages, TheLastTenSayWhereTheyCameFrom) {
+  TempFolder club;
+  std::vector<std::string> lines = {"Y",   "5", "CUTTER",   "10",
+                                    "END", "1", "06/01/26", "PINE VALLEY"};
+  for (int16_t par : kPars) lines.push_back(std::to_string(par));
+  lines.insert(lines.end(), {"Y", "CUTTER", "Y"});
+  for (size_t hole = 0; hole < kPars.size(); ++hole)
+    lines.push_back(std::to_string(kPars[hole] + (hole == 0 ? 7 : 0)));
+  lines.insert(lines.end(), {"Y", "0", "END", "8"});
+  ASSERT_EQ(run_binary(club, typed(lines)).status, 0);
+  TempFolder out;
+  ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
+  std::string page = out.read("site/players/2.html");
+  EXPECT_THAT(page, HasSubstr(">7 over par, cut to 2 by stroke control, counted</td>"));
+  for (int slot : {7, 8, 9})
+    EXPECT_THAT(page, ::testing::ContainsRegex("<th scope=\"row\">" + std::to_string(slot) +
+                                               "</th><td[^>]*>11 over par, from the starting "
+                                               "handicap, (counted|left out)</td>"));
+  // Changed by file maintenance to more than the round was, the last ten
+  // no longer match the rounds: nothing is said of where they came from.
+  ASSERT_EQ(run_binary(club, "4\nCUTTER\n1\n\n\n\n\n\n\n\n\n\n9\n4\nEND\n8\n").status, 0);
+  ASSERT_EQ(run_tool_apart(club, {"site", out.path() + "/site"}).status, 0);
+  page = out.read("site/players/2.html");
+  EXPECT_THAT(page, Not(HasSubstr("stroke control,")));
+  EXPECT_THAT(page, Not(HasSubstr("starting handicap")));
+}
+
 // A club of one player with no rounds, and one with nothing at all: pages
 // that say so rather than empty charts.
 TEST(SitePages, NoRoundsAndNoPlayersAreSaid) {
