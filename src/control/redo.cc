@@ -11,6 +11,7 @@
 #include "scoring/away_posting.h"
 #include "scoring/home_posting.h"
 #include "text/format.h"
+#include "tools/import_tool.h"
 
 namespace golf {
 
@@ -96,6 +97,7 @@ bool resume_at(uint8_t start, ClubRun& run) {
       return true;
     case DialogueStart::kNone:
     case DialogueStart::kStartUp:
+    case DialogueStart::kImport:
       break;
   }
   return false;
@@ -134,7 +136,9 @@ Redo::Done Redo::unit(const KeptAnswers& kept) {
   }
   Club& club = run_->club;
   const std::vector<std::string> answers = kept.answers();
-  keyboard_->type(answers);
+  // An import's players come from its file, not from the keyboard.
+  bool imported = kept.start == static_cast<uint8_t>(DialogueStart::kImport);
+  keyboard_->type(imported ? std::vector<std::string>() : answers);
   run_->screen.resume_input();
   int before = club.kept_units;
   std::optional<size_t> left_at_commit;  // answers not yet read when it was stored
@@ -144,6 +148,8 @@ Redo::Done Redo::unit(const KeptAnswers& kept) {
   bool resumed = true;
   if (at_start_up)
     start_up(run_->screen, club);
+  else if (imported)
+    import_again(club, answers);
   else
     resumed = resume_at(kept.start, *run_);
   club.after_commit = {};

@@ -37,6 +37,7 @@ enum class DialogueStart : uint8_t {
   kMaintenance,  // file maintenance's name loop
   kAddPlayers,   // the new players' name loop
   kStartUp,      // the start of the program: a database created
+  kImport,       // golf import players: the players added, a name and handicap each
 };
 
 struct Club {

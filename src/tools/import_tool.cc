@@ -183,7 +183,29 @@ std::string read_member_list(Env& env, const std::string& file) {
   return read_all(*opened);
 }
 
+// Adds the players as one unit, keeping each one's name and handicap as
+// the unit's answers, so that a correction can do the import again.
+void add_players(Club& club, const std::vector<NewPlayer>& players) {
+  club.begin_dialogue(DialogueStart::kImport);
+  for (const NewPlayer& player : players) {
+    add_new_player(club, player.name, player.handicap);
+    club.note_answer(player.name);
+    club.note_answer(std::to_string(player.handicap));
+  }
+  club.commit_unit(players_counted(players.size()) + " IMPORTED");  // all, or none
+}
+
 }  // namespace
+
+bool import_again(Club& club, const std::vector<std::string>& answers) {
+  std::vector<CsvRow> rows = {{1, {"name", "handicap"}}};
+  for (size_t i = 0; i + 1 < answers.size(); i += 2)
+    rows.push_back({static_cast<int>(rows.size()) + 1, {answers[i], answers[i + 1]}});
+  std::optional<std::vector<NewPlayer>> players = players_of(rows, club, "the import");
+  if (!players || players->empty()) return false;
+  add_players(club, *players);
+  return true;
+}
 
 int import_players(Env& env, const std::string& folder, const std::string& file, bool check_only) {
   if (!require_a_club(env, folder)) return 1;
@@ -223,8 +245,7 @@ int import_players(Env& env, const std::string& folder, const std::string& file,
     say(players_counted(players->size()) + " CAN BE ADDED");
     return 0;
   }
-  for (const NewPlayer& player : *players) add_new_player(club, player.name, player.handicap);
-  club.commit_unit(players_counted(players->size()) + " IMPORTED");  // all, or none
+  add_players(club, *players);
   club.close_files();
   say(players_counted(players->size()) + " ADDED");
   follow_up_tool_unit(env, folder);

@@ -136,6 +136,40 @@ TEST(CorrectTool, TakesTheNewAnswersFromStandardInput) {
   EXPECT_EQ(record_files(club), record_files(typed_right));
 }
 
+// An import after the unit is done again with its players; one whose
+// players could no longer all be added refuses the correction.
+TEST(CorrectTool, DoesAnImportAgainWithItsPlayers) {
+  TempFolder club;
+  TempFolder typed_right;
+  std::vector<std::string> adams_round = {"1", "05/08/93", "ADAMS", "Y"};
+  adams_round.insert(adams_round.end(), kExampleStrokes.begin(), kExampleStrokes.end());
+  adams_round.insert(adams_round.end(), {"Y", "1", "END", "8"});
+  for (auto [folder, first] :
+       {std::pair<TempFolder*, std::string>{&club, kExampleStrokes[0]}, {&typed_right, "7"}}) {
+    run_binary(*folder, typed(evening(first)));
+    run_binary(*folder, "5\nCLARK\n3\nEND\n8\n");
+    folder->write("members.csv", "name,handicap\nADAMS,5\nBAKER,20\n");
+    ASSERT_EQ(run_tool_apart(*folder, {"import", "players", "members.csv"}).status, 0);
+    run_binary(*folder, typed(adams_round));
+  }
+  // SMITH's round is now unit 6: JONES's round, CLARK, the import, the
+  // posting day and ADAMS's round came after it.
+  club.write("answers", smith_answers("7"));
+  SessionResult mended = run_tool_apart(club, {"correct", "6", "answers", "--yes"});
+  EXPECT_EQ(mended.status, 0) << mended.errors;
+  EXPECT_EQ(record_files(club), record_files(typed_right));
+
+  // CLARK added as BAKER (unit 5, under the correction): the import's
+  // BAKER would be on file already.
+  Files before = record_files(club);
+  club.write("answers", "BAKER\n3\n");
+  SessionResult refused = run_tool_apart(club, {"correct", "5", "answers", "--yes"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors, HasSubstr("the import: line 3: BAKER"));
+  EXPECT_THAT(refused.errors, HasSubstr("(2 PLAYERS IMPORTED) cannot be done again as it was"));
+  EXPECT_EQ(record_files(club), before);
+}
+
 TEST(CorrectTool, LeavesAnAwayRoundThatNeverHappenedOut) {
   TempFolder club;
   TempFolder never;
