@@ -121,42 +121,51 @@ void Redo::begin_run() {
   run_->follow_ups.turn_off();
 }
 
-Redo::Done Redo::unit(const KeptAnswers& kept) {
-  Done done;
+std::string Redo::start_run_for(const KeptAnswers& kept) {
   // A unit of the start-up (a database created) is typed at a run's start;
   // any other unit of a new run follows its start-up.
   bool at_start_up = kept.start == static_cast<uint8_t>(DialogueStart::kStartUp);
-  if (at_start_up || !run_ || kept.new_run) {
-    begin_run();
-    if (!at_start_up &&
-        (start_up(run_->screen, run_->club) != StartUp::kLoaded || run_->club.record_count == 0)) {
-      done.refusal = "the club files before it do not load";
-      return done;
-    }
+  if (!at_start_up && run_ && !kept.new_run) return {};
+  begin_run();
+  if (at_start_up) return {};
+  if (start_up(run_->screen, run_->club) != StartUp::kLoaded || run_->club.record_count == 0)
+    return "the club files before it do not load";
+  return {};
+}
+
+bool Redo::type_into_program(const KeptAnswers& kept, const std::vector<std::string>& answers) {
+  auto start = static_cast<DialogueStart>(kept.start);
+  // An import's players come from its file, not from the keyboard.
+  keyboard_->type(start == DialogueStart::kImport ? std::vector<std::string>() : answers);
+  run_->screen.resume_input();
+  if (start == DialogueStart::kStartUp) {
+    start_up(run_->screen, run_->club);
+    return true;
   }
+  if (start == DialogueStart::kImport) {
+    import_again(run_->club, answers);
+    return true;
+  }
+  return resume_at(kept.start, *run_);
+}
+
+Redo::Done Redo::unit(const KeptAnswers& kept) {
+  Done done;
+  done.refusal = start_run_for(kept);
+  if (!done.refusal.empty()) return done;
   Club& club = run_->club;
   const std::vector<std::string> answers = kept.answers();
-  // An import's players come from its file, not from the keyboard.
-  bool imported = kept.start == static_cast<uint8_t>(DialogueStart::kImport);
-  keyboard_->type(imported ? std::vector<std::string>() : answers);
-  run_->screen.resume_input();
   int before = club.kept_units;
   std::optional<size_t> left_at_commit;  // answers not yet read when it was stored
   club.after_commit = [&] {
     if (club.kept_units == before + 1 && !left_at_commit) left_at_commit = keyboard_->lines_left();
   };
-  bool resumed = true;
-  if (at_start_up)
-    start_up(run_->screen, club);
-  else if (imported)
-    import_again(club, answers);
-  else
-    resumed = resume_at(kept.start, *run_);
+  bool entered = type_into_program(kept, answers);
   club.after_commit = {};
   done.prompts = keyboard_->prompts();
   done.what = club.last_kept_what;
   size_t read = answers.size() - keyboard_->lines_left();
-  if (!resumed)
+  if (!entered)
     done.refusal = "it was not typed at the program's screens";
   else if (club.kept_units == before)
     done.refusal = answers.empty() ? "its answers no longer store anything"
