@@ -137,7 +137,6 @@ std::unique_ptr<DoneAgain> do_again(Env& env, const std::string& folder, const U
       again.refusal = "its answers now store " + again.what;
     if (!again.refusal.empty()) {
       say(named + " cannot be done again as it was: " + again.refusal);
-      nothing_corrected();
       return nullptr;
     }
     if (i == plan.target) {
@@ -216,6 +215,57 @@ std::optional<CorrectRequest> correct_request(const std::vector<std::string>& ar
   return request;
 }
 
+namespace {
+
+// The unit's new answers as the request gives them (a file, the form, or
+// none: the unit left out); nothing, with the reason said, when there are
+// none to be had.
+std::optional<std::optional<Answers>> new_answers(Env& env, const std::string& folder,
+                                                  const UndoLogContents& log,
+                                                  const CorrectionPlan& plan,
+                                                  const CorrectRequest& request) {
+  const Answers old = plan.units[plan.target].kept.answers();
+  switch (request.mode) {
+    case CorrectRequest::Mode::kDrop:
+      return std::optional<Answers>();
+    case CorrectRequest::Mode::kFromFile:
+      if (request.file == "-" && !request.yes) {
+        say("THE ANSWERS COME FROM STANDARD INPUT: ADD --yes, AS NOTHING IS LEFT TO ANSWER "
+            "CORRECT? Y/N");
+        return std::nullopt;
+      }
+      if (std::optional<Answers> answers = answers_from(env, request.file)) return answers;
+      return std::nullopt;
+    default: {
+      // The prompts are those the unit shows when it is done again as it was.
+      std::unique_ptr<DoneAgain> asked = do_again(env, folder, log, plan, old, plan.target);
+      if (!asked) return std::nullopt;
+      if (std::optional<Answers> answers = answers_asked(old, asked->prompts)) return answers;
+      return std::nullopt;
+    }
+  }
+}
+
+// What follows a correction: its words, its print job (what the units done
+// again printed), the site.
+void follow_correction(Env& env, const std::string& folder, const std::string& what, bool too_large,
+                       const std::string& printed) {
+  say("CORRECTED: " + what);
+  if (too_large)
+    say("UNDO: THE CORRECTION REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE IT "
+        "CANNOT BE TAKEN BACK");
+  try {
+    record_print_job(env, folder, static_cast<int64_t>(printed.size()), "CORRECTION OF " + what);
+    std::string note = print_job(env, folder, "correction", printed);
+    if (!note.empty()) say("PRINTER: " + note);
+  } catch (const std::exception& failure) {
+    say(std::string("PRINTER: ") + failure.what());
+  }
+  follow_up_tool_unit(env, folder);
+}
+
+}  // namespace
+
 int correct_tool(Env& env, const std::string& folder, const CorrectRequest& request) {
   using Mode = CorrectRequest::Mode;
   if (request.mode == Mode::kList) return list_undo(env, folder);
@@ -232,49 +282,21 @@ int correct_tool(Env& env, const std::string& folder, const CorrectRequest& requ
     say(plan.refusal);
     return nothing_corrected();
   }
-  const KeptAnswers& old = plan.units[plan.target].kept;
-  if (request.mode == Mode::kShow) return show_answers(old);
-
-  std::optional<Answers> answers;
-  if (request.mode == Mode::kFromFile) {
-    if (request.file == "-" && !request.yes) {
-      say("THE ANSWERS COME FROM STANDARD INPUT: ADD --yes, AS NOTHING IS LEFT TO ANSWER "
-          "CORRECT? Y/N");
-      return nothing_corrected();
-    }
-    answers = answers_from(env, request.file);
-    if (!answers) return nothing_corrected();
-  } else if (request.mode == Mode::kAsk) {
-    std::unique_ptr<DoneAgain> asked = do_again(env, folder, log, plan, old.answers(), plan.target);
-    if (!asked) return 1;
-    answers = answers_asked(old.answers(), asked->prompts);
-    if (!answers) return nothing_corrected();
-  }
-  if (answers && *answers == old.answers()) {
+  if (request.mode == Mode::kShow) return show_answers(plan.units[plan.target].kept);
+  std::optional<std::optional<Answers>> answers = new_answers(env, folder, log, plan, request);
+  if (!answers) return nothing_corrected();
+  if (*answers == plan.units[plan.target].kept.answers()) {
     say("THE ANSWERS ARE AS THEY WERE: NOTHING CORRECTED");
     return 0;
   }
-  std::unique_ptr<DoneAgain> done = do_again(env, folder, log, plan, answers, plan.units.size());
-  if (!done) return 1;
+  std::unique_ptr<DoneAgain> done = do_again(env, folder, log, plan, *answers, plan.units.size());
+  if (!done) return nothing_corrected();
   show_change(env, folder, request.unit, plan, *done);
   if (!request.yes && !confirmed()) return nothing_corrected();
-
   const std::string& what = plan.units[plan.target].what;
   bool too_large =
       commit_correction(env, folder, {what, std::move(done->correction), &done->files});
-  say("CORRECTED: " + what);
-  if (too_large)
-    say("UNDO: THE CORRECTION REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE IT "
-        "CANNOT BE TAKEN BACK");
-  std::string printed = done->files.bytes_of(club_file::kPrinter);
-  try {
-    record_print_job(env, folder, static_cast<int64_t>(printed.size()), "CORRECTION OF " + what);
-    std::string note = print_job(env, folder, "correction", printed);
-    if (!note.empty()) say("PRINTER: " + note);
-  } catch (const std::exception& failure) {
-    say(std::string("PRINTER: ") + failure.what());
-  }
-  follow_up_tool_unit(env, folder);
+  follow_correction(env, folder, what, too_large, done->files.bytes_of(club_file::kPrinter));
   return 0;
 }
 
