@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "database/club_undo.h"
 #include "database/player_file.h"
 #include "follow_up/follow_up.h"
-#include "printing/print_jobs.h"
 #include "text/format.h"
 #include "text/utf8.h"
 #include "tools/club_access.h"
@@ -30,19 +30,11 @@ int nothing_corrected() {
   return 1;
 }
 
-// A line of standard input; nullopt at its end.
-std::optional<std::string> read_input_line() {
-  std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
-  if (line.ends_with('\r')) line.pop_back();
-  return line;
-}
-
 // The new answers, a line each, as the keyboard would give them.
 std::optional<Answers> answers_from(Env& env, const std::string& file) {
   std::string text;
   if (file == "-") {
-    while (std::optional<std::string> line = read_input_line()) text += *line + "\n";
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
     if (!env.exists(file)) {
       say(file + ": no such file");
@@ -67,13 +59,9 @@ std::optional<Answers> answers_asked(const Answers& old, const std::vector<std::
   Answers answers;
   for (size_t i = 0; i < old.size(); ++i) {
     std::string prompt = i < prompts.size() ? prompts[i] : "";
-    std::fprintf(stderr, "%s [%s] ", shown_text(prompt).c_str(), shown_text(old[i]).c_str());
-    std::fflush(stderr);
-    std::optional<std::string> line = read_input_line();
-    if (!line) {
-      std::fprintf(stderr, "\n");
-      return std::nullopt;
-    }
+    std::optional<std::string> line =
+        ask_line(shown_text(prompt) + " [" + shown_text(old[i]) + "] ");
+    if (!line) return std::nullopt;
     std::string typed = without_control_characters(*line);
     answers.push_back(typed.empty() ? old[i] : typed);
   }
@@ -93,11 +81,7 @@ bool same_unit(const std::string& now, const std::string& was) {
 }
 
 bool confirmed() {
-  std::fprintf(stderr, "CORRECT? Y/N ");
-  std::fflush(stderr);
-  std::optional<std::string> answer = read_input_line();
-  if (!answer) std::fprintf(stderr, "\n");
-  return answer == "Y";
+  return ask_line("CORRECT? Y/N ") == "Y";
 }
 
 // What the units of a correction did on a copy of the club.
@@ -160,8 +144,7 @@ void show_change(Env& env, const std::string& folder, size_t n, const Correction
   size_t later = plan.units.size() - plan.target - 1;
   if (later > 0)
     std::fprintf(stderr, "   %zu LATER %s DONE AGAIN\n", later, later == 1 ? "UNIT" : "UNITS");
-  std::string path = path_in(folder, club_file::kPlayers);
-  std::string before = env.exists(path) ? read_all(*env.open_to_read(path)) : "";
+  std::string before = club_file_bytes(env, folder, club_file::kPlayers);
   std::string after = done.files.bytes_of(club_file::kPlayers);
   std::string names;
   for (int record : changed_players(before, after)) {
@@ -196,10 +179,9 @@ std::optional<CorrectRequest> correct_request(const std::vector<std::string>& ar
     return request;
   }
   if (rest.empty() || rest.size() > 2) return std::nullopt;
-  std::optional<int16_t> unit = parse_whole_number(rest[0]);
-  if (!unit || *unit < 1 || rest[0].find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  request.unit = static_cast<size_t>(*unit);
+  std::optional<size_t> unit = count_of(rest[0]);
+  if (!unit) return std::nullopt;
+  request.unit = *unit;
   if (rest.size() == 1) {
     request.mode = Mode::kAsk;
   } else if (rest[1] == "--show") {
@@ -255,8 +237,7 @@ void follow_correction(Env& env, const std::string& folder, const std::string& w
     say("UNDO: THE CORRECTION REPLACED MORE THAN GOLF.UNDO KEEPS: IT AND THE UNITS BEFORE IT "
         "CANNOT BE TAKEN BACK");
   try {
-    record_print_job(env, folder, static_cast<int64_t>(printed.size()), "CORRECTION OF " + what);
-    std::string note = print_job(env, folder, "correction", printed);
+    std::string note = print_job(env, folder, "correction", "CORRECTION OF " + what, printed);
     if (!note.empty()) say("PRINTER: " + note);
   } catch (const std::exception& failure) {
     say(std::string("PRINTER: ") + failure.what());

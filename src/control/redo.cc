@@ -73,36 +73,6 @@ class AnswerKeyboard : public Terminal {
 
 namespace {
 
-// Enters the program where a unit's dialogue began; false for a unit that
-// did not begin in a dialogue.
-bool resume_at(uint8_t start, ClubRun& run) {
-  switch (static_cast<DialogueStart>(start)) {
-    case DialogueStart::kMenu:
-      main_menu(run);
-      return true;
-    case DialogueStart::kCourseSetUp:
-      set_up_course_then_post(run.devices, run.club);
-      return true;
-    case DialogueStart::kHomeRounds:
-      post_home_rounds(run.devices, run.club);
-      return true;
-    case DialogueStart::kAwayRounds:
-      post_away_scores(run.screen, run.club);
-      return true;
-    case DialogueStart::kMaintenance:
-      file_maintenance(run.screen, run.club);
-      return true;
-    case DialogueStart::kAddPlayers:
-      add_player(run.screen, run.club);
-      return true;
-    case DialogueStart::kNone:
-    case DialogueStart::kStartUp:
-    case DialogueStart::kImport:
-      break;
-  }
-  return false;
-}
-
 std::string quoted(const std::vector<std::string>& answers, size_t n) {
   return "answer " + std::to_string(n + 1) + " (\"" + answers[n] + "\")";
 }
@@ -134,19 +104,40 @@ std::string Redo::start_run_for(const KeptAnswers& kept) {
 }
 
 bool Redo::type_into_program(const KeptAnswers& kept, const std::vector<std::string>& answers) {
+  ClubRun& run = *run_;
   auto start = static_cast<DialogueStart>(kept.start);
   // An import's players come from its file, not from the keyboard.
   keyboard_->type(start == DialogueStart::kImport ? std::vector<std::string>() : answers);
-  run_->screen.resume_input();
-  if (start == DialogueStart::kStartUp) {
-    start_up(run_->screen, run_->club);
-    return true;
+  run.screen.resume_input();
+  switch (start) {
+    case DialogueStart::kStartUp:
+      start_up(run.screen, run.club);
+      return true;
+    case DialogueStart::kMenu:
+      main_menu(run);
+      return true;
+    case DialogueStart::kCourseSetUp:
+      set_up_course_then_post(run.devices, run.club);
+      return true;
+    case DialogueStart::kHomeRounds:
+      post_home_rounds(run.devices, run.club);
+      return true;
+    case DialogueStart::kAwayRounds:
+      post_away_scores(run.screen, run.club);
+      return true;
+    case DialogueStart::kMaintenance:
+      file_maintenance(run.screen, run.club);
+      return true;
+    case DialogueStart::kAddPlayers:
+      add_player(run.screen, run.club);
+      return true;
+    case DialogueStart::kImport:
+      import_again(run.club, answers);
+      return true;
+    case DialogueStart::kNone:
+      break;
   }
-  if (start == DialogueStart::kImport) {
-    import_again(run_->club, answers);
-    return true;
-  }
-  return resume_at(kept.start, *run_);
+  return false;
 }
 
 Redo::Done Redo::unit(const KeptAnswers& kept) {

@@ -40,8 +40,9 @@ class Redo {
   void begin_run();
   // A new run where the unit begins one: "" when its club loads.
   std::string start_run_for(const KeptAnswers& kept);
-  // Types the answers where the unit's dialogue began; false for a unit
-  // that began in none.
+  // Types the answers into the program where the unit's dialogue began
+  // (an import's players into the import); false for a unit that began in
+  // none.
   bool type_into_program(const KeptAnswers& kept, const std::vector<std::string>& answers);
 
   Env& env_;

@@ -73,10 +73,6 @@ void apply_to(ScratchEnv& scratch, const Unit& changes) {
   }
 }
 
-std::string bytes_in(Env& env, const std::string& path) {
-  return env.exists(path) ? read_all(*env.open_to_read(path)) : std::string();
-}
-
 // The writes that make `before` into `after` (and a cut where it is
 // shorter), differing runs close together written as one.
 void add_differences(const std::string& name, const std::string& before, const std::string& after,
@@ -100,14 +96,12 @@ void add_differences(const std::string& name, const std::string& before, const s
     unit.push_back({FileChange::Kind::kTruncate, name, static_cast<int64_t>(after.size()), {}});
 }
 
-std::vector<const ClubFileKind*> record_file_kinds() {
-  std::vector<const ClubFileKind*> kinds;
-  for (const ClubFileKind& kind : club_files())
-    if (kind.kept_for_undo) kinds.push_back(&kind);
-  return kinds;
-}
-
 }  // namespace
+
+std::string club_file_bytes(Env& env, const std::string& folder, std::string_view name) {
+  std::string path = path_in(folder, name);
+  return env.exists(path) ? read_all(*env.open_to_read(path)) : std::string();
+}
 
 CorrectionPlan plan_correction(const UndoLogContents& log, size_t n) {
   CorrectionPlan plan;
@@ -159,9 +153,9 @@ CorrectionPlan plan_correction(const UndoLogContents& log, size_t n) {
 
 void copy_before(Env& env, const std::string& folder, const UndoLogContents& log, size_t from,
                  ScratchEnv& scratch) {
-  for (const ClubFileKind* kind : record_file_kinds()) {
-    std::string path = path_in(folder, kind->name);
-    if (env.exists(path)) scratch.put(std::string(kind->name), bytes_in(env, path));
+  for (const ClubFileKind* kind : files_kept_for_undo()) {
+    if (env.exists(path_in(folder, kind->name)))
+      scratch.put(std::string(kind->name), club_file_bytes(env, folder, kind->name));
   }
   for (size_t i = log.entries.size(); i-- > from;)
     apply_to(scratch, take_back(log.entries[i].entry));
@@ -171,7 +165,7 @@ bool commit_correction(Env& env, const std::string& folder, const Corrected& cor
   ScratchEnv& outcome = *corrected.outcome;
   Unit unit;
   std::vector<std::unique_ptr<RecordFile>> files;
-  for (const ClubFileKind* kind : record_file_kinds()) {
+  for (const ClubFileKind* kind : files_kept_for_undo()) {
     std::string name(kind->name);
     std::string path = path_in(folder, name);
     files.push_back(std::make_unique<RecordFile>(path, kind->record_length, env));
@@ -179,7 +173,7 @@ bool commit_correction(Env& env, const std::string& folder, const Corrected& cor
       if (env.exists(path)) unit.push_back({FileChange::Kind::kRemove, name, 0, {}});
       continue;
     }
-    add_differences(name, bytes_in(env, path), outcome.bytes_of(name), unit);
+    add_differences(name, club_file_bytes(env, folder, name), outcome.bytes_of(name), unit);
   }
   std::vector<RecordFile*> record_files;
   for (auto& file : files) record_files.push_back(file.get());
@@ -189,7 +183,6 @@ bool commit_correction(Env& env, const std::string& folder, const Corrected& cor
   entry.time = std::time(nullptr);
   entry.what = "CORRECTION OF " + corrected.what;
   entry.correction = corrected.correction;
-  files.clear();
   undo_log.add(entry, unit);
   undo_log.close();
   append_lines(env, folder, club_file::kPostingLog,

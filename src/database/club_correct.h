@@ -26,6 +26,9 @@ struct CorrectionPlan {
 };
 CorrectionPlan plan_correction(const UndoLogContents& log, size_t n);
 
+// The bytes of the club file `name` in `folder`; empty when it is missing.
+std::string club_file_bytes(Env& env, const std::string& folder, std::string_view name);
+
 // The record files of the club in `folder` as they were before entry
 // `from` of `log` (every later entry taken back), in a scratch file
 // system's current folder.

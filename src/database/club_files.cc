@@ -50,12 +50,18 @@ Journal club_journal(Env& env, const std::string& folder) {
   return Journal(env, folder, club_file_names(), length_set_files());
 }
 
+std::vector<const ClubFileKind*> files_kept_for_undo() {
+  std::vector<const ClubFileKind*> kept;
+  for (const ClubFileKind& file : kClubFiles)
+    if (file.kept_for_undo) kept.push_back(&file);
+  return kept;
+}
+
 UndoLogFiles undo_log_files() {
   UndoLogFiles files;
-  for (const ClubFileKind& file : kClubFiles) {
-    if (!file.kept_for_undo) continue;
-    files.names.emplace_back(file.name);
-    files.longest = std::max(files.longest, int64_t{kMaxRecordNumber} * file.record_length);
+  for (const ClubFileKind* file : files_kept_for_undo()) {
+    files.names.emplace_back(file->name);
+    files.longest = std::max(files.longest, int64_t{kMaxRecordNumber} * file->record_length);
   }
   return files;
 }

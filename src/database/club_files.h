@@ -51,7 +51,9 @@ const std::vector<std::string>& club_file_names();
 Journal club_journal(Env& env, const std::string& folder);
 // The names of the files whose length a unit's last change sets.
 std::vector<std::string> length_set_files();
-// The record files whose replaced bytes GOLF.UNDO keeps.
+// The record files whose replaced bytes GOLF.UNDO keeps, as the table
+// lists them, and their names and greatest length as the log reads them.
+std::vector<const ClubFileKind*> files_kept_for_undo();
 UndoLogFiles undo_log_files();
 // Where `name` comes in the write order; after every club file for another.
 int write_order_of(std::string_view name);

@@ -16,10 +16,7 @@ void FollowUps::begin(const FollowUp& follow_up) {
   if (off_) return;
   pending_ = follow_up;
   begun_ = true;
-  if (pending_.print_job.empty() || !printer_paper_) return;
-  PrintSettings settings = PrintSettings::from_environment();
-  makes_pdf_ = settings.keep_pdf || !settings.queue.empty();
-  printer_paper_->begin_capture();
+  if (!pending_.print_job.empty() && printer_paper_) printer_paper_->begin_capture();
 }
 
 FollowUps::Said FollowUps::end(std::string_view posting_date) {
@@ -34,7 +31,8 @@ FollowUps::Said FollowUps::end(std::string_view posting_date) {
 }
 
 std::string print_job(Env& env, const std::string& folder, std::string_view job,
-                      const std::string& text) {
+                      const std::string& title, const std::string& text) {
+  record_print_job(env, folder, static_cast<int64_t>(text.size()), title);
   PrintSettings settings = PrintSettings::from_environment();
   if (text.empty() || (!settings.keep_pdf && settings.queue.empty())) return {};
   return print_pages(env, folder, job, printer_pages(text), settings).note;
@@ -46,9 +44,7 @@ std::string FollowUps::end_print_job(std::string_view posting_date) {
   try {
     std::string title(pending_.title);
     if (pending_.dated) title += " " + std::string(trim_blanks(posting_date));
-    record_print_job(env_, folder_, static_cast<int64_t>(text.size()), title);
-    if (!makes_pdf_) return {};
-    std::string note = print_job(env_, folder_, pending_.print_job, text);
+    std::string note = print_job(env_, folder_, pending_.print_job, title, text);
     if (note.empty() || note == printer_note_) return {};
     return printer_note_ = note;
   } catch (const std::exception& failure) {

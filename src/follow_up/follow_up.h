@@ -23,12 +23,13 @@ struct FollowUp {
   bool refreshes_site = false;
 };
 
-// Prints `text` (printer lines) as the print job `job` of the club in
-// `folder`: a PDF kept and sent as the settings of the environment say.
-// Returns what the printout helper told ("" when nothing); throws
-// std::exception with the reason it failed.
+// Ends the print job `job` of the club in `folder` whose printed text
+// (just stored at the end of LPT1.TXT) is `text`: its place kept in
+// LPT1.JOBS under `title`, then a PDF kept and sent as the settings of the
+// environment say. Returns what the printout helper told ("" when nothing);
+// throws std::exception with the reason it failed.
 std::string print_job(Env& env, const std::string& folder, std::string_view job,
-                      const std::string& text);
+                      const std::string& title, const std::string& text);
 
 class FollowUps {
  public:
@@ -62,7 +63,6 @@ class FollowUps {
   FollowUp pending_;
   bool begun_ = false;
   bool off_ = false;
-  bool makes_pdf_ = false;    // the job's PDF is kept or sent
   std::string printer_note_;  // what the printout helper told, once a run
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "database/club.h"
 #include "database/club_files.h"
@@ -24,6 +25,18 @@ std::unique_ptr<Lock> lock_club(Env& env, const std::string& folder) {
   std::unique_ptr<Lock> lock = env.lock(path_in(folder, club_file::kPlayers));
   if (!lock) say(Club::kInUseMessage);
   return lock;
+}
+
+std::optional<std::string> ask_line(const std::string& question) {
+  std::fprintf(stderr, "%s", question.c_str());
+  std::fflush(stderr);
+  std::string line;
+  if (!std::getline(std::cin, line)) {
+    std::fprintf(stderr, "\n");
+    return std::nullopt;
+  }
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
 }
 
 std::string shown_folder(const std::string& folder) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace golf {
 // own (standard output holds a tool's data only), control characters as
 // blanks.
 void say(const std::string& message);
+
+// Asks `question` on standard error and reads the answer, a line of
+// standard input (a CR before its end left out); nullopt at the end of
+// input, the question's line then ended.
+std::optional<std::string> ask_line(const std::string& question);
 
 // The folder as a person finds it: its full path where the system tells.
 std::string shown_folder(const std::string& folder);

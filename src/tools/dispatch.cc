@@ -99,11 +99,8 @@ CommandLine read_command_line(const std::vector<std::string>& arguments) {
 int print(Env& env, const CommandLine& line) {
   if (line.is(0, {"--list"}) && line.has("--list")) return list_print_jobs(env, kHere);
   if (line.is(1, {"--job"}) && line.has("--job")) {
-    const std::string& word = line.words[0];
-    if (word.empty() || word.size() > 6 ||
-        word.find_first_not_of("0123456789") != std::string::npos || std::stoul(word) == 0)
-      return usage();
-    return print_job_again(env, kHere, std::stoul(word));
+    std::optional<size_t> job = count_of(line.words[0]);
+    return job ? print_job_again(env, kHere, *job) : usage();
   }
   int first = 0;
   int last = 0;
@@ -115,16 +112,8 @@ int print(Env& env, const CommandLine& line) {
 int undo(Env& env, const CommandLine& line) {
   if (line.has("--list")) return line.is(0, {"--list"}) ? list_undo(env, kHere) : usage();
   if (!line.is(0, {"--yes"}) && !line.is(1, {"--yes"})) return usage();
-  size_t count = 1;
-  if (line.words.size() == 1) {
-    const std::string& word = line.words[0];
-    if (word.empty() || word.size() > 6 ||
-        word.find_first_not_of("0123456789") != std::string::npos)
-      return usage();
-    count = std::stoul(word);
-    if (count == 0) return usage();
-  }
-  return undo_tool(env, kHere, count, line.has("--yes"));
+  std::optional<size_t> count = line.words.empty() ? 1 : count_of(line.words[0]);
+  return count ? undo_tool(env, kHere, *count, line.has("--yes")) : usage();
 }
 
 int dispatch(Env& env, const std::vector<std::string>& arguments,
@@ -164,6 +153,14 @@ int dispatch(Env& env, const std::vector<std::string>& arguments,
 }
 
 }  // namespace
+
+std::optional<size_t> count_of(const std::string& word) {
+  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  size_t count = std::stoul(word);
+  if (count == 0) return std::nullopt;
+  return count;
+}
 
 int run_tool(Env& env, const std::vector<std::string>& arguments,
              std::span<const ToolCommand> more) {

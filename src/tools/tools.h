@@ -13,6 +13,10 @@
 
 namespace golf {
 
+// A number of units, pages or a job as a command line gives it: 1 to
+// 999999 in digits alone; nullopt for anything else.
+std::optional<size_t> count_of(const std::string& word);
+
 // A command built above the tools (golf correct runs the program's own
 // dialogues): its name, and what runs it on the current folder with the
 // arguments after the name; nullopt for arguments it does not take.

@@ -1,7 +1,6 @@
 #include "tools/undo_tool.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -35,14 +34,7 @@ void show_newest(const UndoLogContents& log, size_t count) {
 }
 
 bool confirmed() {
-  std::fprintf(stderr, "TAKE BACK? Y/N ");
-  std::fflush(stderr);
-  std::string answer;
-  if (!std::getline(std::cin, answer)) {
-    std::fprintf(stderr, "\n");
-    return false;
-  }
-  return answer == "Y";
+  return ask_line("TAKE BACK? Y/N ") == "Y";
 }
 
 }  // namespace

@@ -106,19 +106,26 @@ std::optional<std::optional<Answers>> change_for(const KeptAnswers& kept, std::m
   }
 }
 
+// The answers written, a line each, over whatever the file held.
+void write_answers(Env& env, const std::string& path, const Answers& answers) {
+  std::string text;
+  for (const std::string& answer : answers) text += answer + "\n";
+  std::unique_ptr<File> file = env.open(path);
+  file->truncate(0);
+  file->write(0, text);
+}
+
+CorrectRequest from_file(size_t unit, const std::string& file) {
+  return {.mode = CorrectRequest::Mode::kFromFile, .unit = unit, .file = file, .yes = true};
+}
+
+// Unit `unit` corrected with `answers`, or left out (nullopt), with --yes.
 int correct(Env& env, size_t unit, const std::optional<Answers>& answers) {
-  CorrectRequest request{
-      .mode = CorrectRequest::Mode::kDrop, .unit = unit, .file = {}, .yes = true};
-  if (answers) {
-    std::string text;
-    for (const std::string& answer : *answers) text += answer + "\n";
-    std::unique_ptr<File> file = env.open("answers.txt");
-    file->truncate(0);
-    file->write(0, text);
-    request.mode = CorrectRequest::Mode::kFromFile;
-    request.file = "answers.txt";
-  }
-  return correct_tool(env, kFolder, request);
+  if (!answers)
+    return correct_tool(
+        env, kFolder, {.mode = CorrectRequest::Mode::kDrop, .unit = unit, .file = {}, .yes = true});
+  write_answers(env, "answers", *answers);
+  return correct_tool(env, kFolder, from_file(unit, "answers"));
 }
 
 constexpr unsigned kSeeds = 40;
@@ -188,16 +195,6 @@ std::pair<size_t, Answers> first_round_mended(Env& env, const std::string& folde
     return {log.entries.size() - i, answers};
   }
   return {};
-}
-
-void write_answers(Env& env, const std::string& path, const Answers& answers) {
-  std::string text;
-  for (const std::string& answer : answers) text += answer + "\n";
-  env.open(path)->write(0, text);
-}
-
-CorrectRequest from_file(size_t unit, const std::string& file) {
-  return {.mode = CorrectRequest::Mode::kFromFile, .unit = unit, .file = file, .yes = true};
 }
 
 TEST(Correct, EveryKillLeavesTheCorrectionWholeOrAbsent) {
